@@ -1,0 +1,25 @@
+#pragma once
+
+#include <foundation/VEKList.h>
+
+/// Texts for the user, read from `catalogs/<name>.catalog` in the resource folders. The file is UTF-8:
+///
+///     # A comment.
+///     ErrorTitle = "Error"
+///     Point.Moved = "{1} moved to \"{2}\".\nUpdate the part."
+///
+/// `{1}` to `{9}` stand for the parameters; the escapes are \n, \t, \" and \\. Nothing else in a text is special.
+class VEK_API VEKMsgCatalog
+{
+public:
+    /// A missing catalog or key answers the default. A malformed catalog counts as missing, and is reported once.
+    static VEKUnicodeString BuildMessage(const VEKString& catalog, const VEKString& key,
+                                         const VEKListValVEKUnicodeString& parameters = {},
+                                         const VEKUnicodeString& defaultText = {});
+
+    /// The text as it stands in the file; null when there is none. It stays valid until the process ends.
+    static const VEKUnicodeString* Find(const VEKString& catalog, const VEKString& key);
+
+    /// S_OK when the catalog can be read; else a failure, with the reason and the file's name in the diagnostic.
+    static HRESULT Load(const VEKString& catalog, VEKUnicodeString& oDiagnostic);
+};
