@@ -61,7 +61,7 @@ public:
 
     /// The object behind a facet; any other object answers itself.
     VEKBaseUnknown* GetImpl() const { return _impl; }
-    bool IsEqual(const VEKBaseUnknown* other) const { return other && other->_impl == _impl; }
+    virtual bool IsEqual(const VEKBaseUnknown* other) const { return other && other->_impl == _impl; }
 
     /// The type given to this very object, as to a feature; its extensions come before those of the class.
     VEKLateType* GetLateType() const { return _impl->_lateType; }
