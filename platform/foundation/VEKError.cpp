@@ -10,6 +10,8 @@ std::vector<std::string> abendLog;
 
 } // namespace
 
+int VEKErrorGuard::_open = 0;
+
 VEKError::VEKError(VEKUnicodeString diagnostic, VEKUnicodeString request, VEKUnicodeString advice)
     : _request(std::move(request)), _diagnostic(std::move(diagnostic)), _advice(std::move(advice))
 {}

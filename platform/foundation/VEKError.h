@@ -36,11 +36,27 @@ private:
     VEKUnicodeString _advice;
 };
 
+/// Marks a stretch of code whose platform errors are expected, and will be flushed.
+class VEK_API VEKErrorGuard
+{
+public:
+    VEKErrorGuard() { ++_open; }
+    VEKErrorGuard(const VEKErrorGuard&) = delete;
+    VEKErrorGuard& operator=(const VEKErrorGuard&) = delete;
+    ~VEKErrorGuard() { --_open; }
+
+    static bool IsAnyOpen() { return _open > 0; }
+
+private:
+    static int _open;
+};
+
 /// Runs the calls and flushes a platform error that they raise. Answers whether they ran to their end.
 template <class Calls>
 bool VEKFlushErrors(Calls&& calls)
 {
     try {
+        const VEKErrorGuard guard;
         calls();
         return true;
     } catch (const VEKError&) {

@@ -140,4 +140,4 @@ public:                                                                         
 
 /// The platform's own classes and interfaces open their body with one of these, and need nothing in a source file.
 #define VEK_CLASS(Class, Parent) VEK_INLINE_META_OBJECT(Class, VEKMetaKind::Component, Parent)
-#define VEK_INTERFACE(Interface, Parent) VEK_INLINE_META_OBJECT(Interface, VEKMetaKind::Interface, Parent)
+#define VEK_INTERFACE(Class, Parent) VEK_INLINE_META_OBJECT(Class, VEKMetaKind::Interface, Parent)

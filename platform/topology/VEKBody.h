@@ -1,0 +1,66 @@
+#pragma once
+
+#include <topology/VEKDomain.h>
+
+#include <unordered_map>
+
+class VEKGeoFactory;
+
+enum VEKBodyType : int
+{
+    VEKExactBody = 1,
+    VEKPolyhedralBody = 2, ///< A mesh: its facets are the design itself, not an image of it.
+};
+
+/// The geometry of a feature: a list of domains, which it may share with other bodies.
+class VEK_API VEKBody final : public VEKGeometry
+{
+    VEK_CLASS(VEKBody, VEKGeometry);
+
+    /// An empty body that belongs to its maker. VEKBodyBuilder makes filled ones, VEKGeoFactory ones that it keeps.
+    explicit VEKBody(VEKBodyType type = VEKExactBody, VEKGeoFactory* factory = nullptr);
+    ~VEKBody() override;
+
+    VEKBodyType GetType() const { return _type; }
+
+    /// The factory in which the body lives, if any.
+    VEKGeoFactory* GetFactory() const { return _factory; }
+    void SetFactory(VEKGeoFactory* factory);
+
+    /// An infinite body is a finite sample of a line or a plane that has no end.
+    bool IsInfinite() const { return _isInfinite; }
+    void SetInfinite(bool isInfinite) { _isInfinite = isInfinite; }
+
+    /// Raises the platform's error once the body is completed.
+    void AddDomain(VEKDomain* domain);
+    void Completed() { _isCompleted = true; }
+
+    int GetNbDomains() const { return static_cast<int>(_domains.size()); }
+    /// Counts from 1; null out of range.
+    VEKDomain* GetDomain(int position) const;
+    const std::vector<VEKRef<VEKDomain>>& GetDomains() const { return _domains; }
+
+    /// The highest dimension of a domain; -1 for an empty body.
+    int GetHighestDimension() const;
+
+    /// The cells of a dimension, each once, in the order of the domains.
+    VEKListPtrVEKCell GetAllCells(int dimension) const;
+
+    /// The same geometry on cells of its own.
+    VEKRef<VEKBody> Duplicate(VEKGeoFactory* factory) const;
+
+    /// For VEKCell::GetNeighbours.
+    const std::vector<VEKOrientedCell>* FindNeighbours(const VEKCell& cell) const;
+
+private:
+    void RecordNeighbours(const VEKRef<VEKCell>& cell) const;
+
+    VEKBodyType _type;
+    VEKWeak<VEKGeoFactory> _factory;
+    bool _isInfinite = false;
+    bool _isCompleted = false;
+    std::vector<VEKRef<VEKDomain>> _domains;
+    mutable std::unordered_map<const VEKCell*, std::vector<VEKOrientedCell>> _neighbours; // Made on first use.
+};
+
+using VEKListPtrVEKBody = VEKList<VEKBody*>;
