@@ -1,16 +1,14 @@
 #pragma once
 
+#include <foundation/VEKBaseUnknown.h>
 #include <math/VEKMathPointf.h>
 #include <math/VEKMathTransformation.h>
 
-/**
- * The placement of a representation, in single precision. It never changes and is shared by counting: a new matrix
- * has one reference, and the last Release ends it.
- */
-class VEK4x4Matrix final
+/// The placement of a representation, in single precision. It never changes, so representations share it.
+class VEK_API VEK4x4Matrix final : public VEKBaseUnknown
 {
 public:
-    /** From the three columns and the translation. */
+    /// From the three columns and the translation.
     VEK4x4Matrix(const VEKMathVectorf& first, const VEKMathVectorf& second, const VEKMathVectorf& third,
                  const VEKMathVectorf& translation)
         : _placement(
@@ -21,17 +19,6 @@ public:
         : VEK4x4Matrix(VEKMathVectorf(placement.GetFirstColumn()), VEKMathVectorf(placement.GetSecondColumn()),
                        VEKMathVectorf(placement.GetThirdColumn()), VEKMathVectorf(placement.GetVector()))
     {}
-
-    VEK4x4Matrix(const VEK4x4Matrix&) = delete;
-    VEK4x4Matrix& operator=(const VEK4x4Matrix&) = delete;
-
-    void AddRef() { ++_references; }
-
-    void Release()
-    {
-        if (--_references == 0)
-            delete this;
-    }
 
     const VEKMathTransformation& GetTransformation() const { return _placement; }
 
@@ -44,7 +31,7 @@ public:
         return VEKMathVectorf(_placement * VEKMathVector(vector));
     }
 
-    /** With the vector on the left it is a row: this undoes a rigid placement's rotation. */
+    /// With the vector on the left it is a row: this undoes a rigid placement's rotation.
     friend VEKMathVectorf operator*(const VEKMathVectorf& vector, const VEK4x4Matrix& matrix)
     {
         const VEKMathVector row(vector);
@@ -54,8 +41,5 @@ public:
     }
 
 private:
-    ~VEK4x4Matrix() = default;
-
     VEKMathTransformation _placement;
-    unsigned _references = 1;
 };

@@ -2,7 +2,7 @@
 
 #include <math/VEKMathPoint.h>
 
-/** An axis system: an origin and three directions, kept as they are given. The default is the model's own. */
+/// An axis system: an origin and three directions, kept as they are given. The default is the model's own.
 class VEKMathAxis
 {
 public:

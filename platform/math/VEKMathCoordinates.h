@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-/** Three Cartesian coordinates: what points and vectors of either precision have in common. */
+/// Three Cartesian coordinates: what points and vectors of either precision have in common.
 template <class Scalar>
 class VEKMathCoordinates
 {
@@ -14,7 +14,7 @@ public:
     constexpr VEKMathCoordinates() = default;
     constexpr VEKMathCoordinates(Scalar first, Scalar second, Scalar third) : x(first), y(second), z(third) {}
 
-    /** Changes the precision. */
+    /// Changes the precision.
     template <class Other>
     constexpr explicit VEKMathCoordinates(const VEKMathCoordinates<Other>& other)
         : x(static_cast<Scalar>(other.x)), y(static_cast<Scalar>(other.y)), z(static_cast<Scalar>(other.z))
@@ -34,7 +34,7 @@ public:
     constexpr bool operator==(const VEKMathCoordinates&) const = default;
 };
 
-/** The algebra of a vector of either precision. `*` between vectors is the dot product, `^` the vector product. */
+/// The algebra of a vector of either precision. `*` between vectors is the dot product, `^` the vector product.
 template <class Vector, class Scalar>
 class VEKMathVectorAlgebra : public VEKMathCoordinates<Scalar>
 {
@@ -55,7 +55,7 @@ public:
     constexpr Scalar SquareNorm() const { return this->x * this->x + this->y * this->y + this->z * this->z; }
     Scalar Norm() const { return std::sqrt(SquareNorm()); }
 
-    /** Scales to length 1. A vector without a direction becomes (1, 0, 0), so no NaN ever comes out. */
+    /// Scales to length 1. A vector without a direction becomes (1, 0, 0), so no NaN ever comes out.
     void Normalize()
     {
         const Scalar norm = Norm();
@@ -65,7 +65,7 @@ public:
             Self() = Vector(1, 0, 0);
     }
 
-    /** The angle to another vector, from 0 to pi; 0 when either is null. */
+    /// The angle to another vector, from 0 to pi; 0 when either is null.
     Scalar GetAngleTo(const Vector& other) const { return std::atan2(Cross(other).Norm(), Dot(other)); }
 
     constexpr Vector& operator+=(const Vector& other) { return Self() = Self() + other; }
@@ -84,7 +84,7 @@ private:
     constexpr Vector& Self() { return static_cast<Vector&>(*this); }
 };
 
-/** The algebra of a point of either precision: points differ by vectors and move along them. */
+/// The algebra of a point of either precision: points differ by vectors and move along them.
 template <class Point, class Vector, class Scalar>
 class VEKMathPointAlgebra : public VEKMathCoordinates<Scalar>
 {

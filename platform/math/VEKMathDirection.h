@@ -2,7 +2,7 @@
 
 #include <math/VEKMathVector.h>
 
-/** A vector in double precision that is normalised when made. The default, and a null vector, give (1, 0, 0). */
+/// A vector in double precision that is normalised when made. The default, and a null vector, give (1, 0, 0).
 class VEKMathDirection : public VEKMathVector
 {
 public:

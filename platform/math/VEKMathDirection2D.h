@@ -2,7 +2,7 @@
 
 #include <math/VEKMathDirection.h>
 
-/** A unit vector of a plane in double precision. The default, and a null vector, give (1, 0). */
+/// A unit vector of a plane in double precision. The default, and a null vector, give (1, 0).
 class VEKMathDirection2D
 {
 public:

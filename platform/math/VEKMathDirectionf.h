@@ -2,7 +2,7 @@
 
 #include <math/VEKMathVectorf.h>
 
-/** A vector in single precision that is normalised when made. The default, and a null vector, give (1, 0, 0). */
+/// A vector in single precision that is normalised when made. The default, and a null vector, give (1, 0, 0).
 class VEKMathDirectionf : public VEKMathVectorf
 {
 public:

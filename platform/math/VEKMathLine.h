@@ -3,7 +3,7 @@
 #include <math/VEKMathDirection.h>
 #include <math/VEKMathPoint.h>
 
-/** An infinite oriented line, the X axis by default. */
+/// An infinite oriented line, the X axis by default.
 class VEKMathLine
 {
 public:
@@ -14,7 +14,7 @@ public:
     const VEKMathPoint& GetOrigin() const { return _origin; }
     const VEKMathDirection& GetDirection() const { return _direction; }
 
-    /** The point of the line nearest to the given one. */
+    /// The point of the line nearest to the given one.
     VEKMathPoint Project(const VEKMathPoint& point) const
     {
         return _origin + _direction * _direction.Dot(point - _origin);

@@ -4,7 +4,7 @@ namespace {
 
 constexpr double SquareSineOfParallels = 1e-24;
 
-/** The part of `wanted` across `direction`, or any perpendicular when the two are parallel. */
+/// The part of `wanted` across `direction`, or any perpendicular when the two are parallel.
 VEKMathDirection Across(const VEKMathDirection& direction, const VEKMathVector& wanted)
 {
     const VEKMathVector across = wanted - direction * direction.Dot(wanted);

@@ -2,7 +2,7 @@
 
 #include <math/VEKMathVector.h>
 
-/** A point in double precision, the origin by default. Converts explicitly from any point or vector. */
+/// A point in double precision, the origin by default. Converts explicitly from any point or vector.
 class VEKMathPoint : public VEKMathPointAlgebra<VEKMathPoint, VEKMathVector, double>
 {
 public:

@@ -2,7 +2,7 @@
 
 #include <math/VEKMathVectorf.h>
 
-/** A point in single precision, the origin by default. Converts explicitly from any point or vector. */
+/// A point in single precision, the origin by default. Converts explicitly from any point or vector.
 class VEKMathPointf : public VEKMathPointAlgebra<VEKMathPointf, VEKMathVectorf, float>
 {
 public:

@@ -2,7 +2,7 @@
 
 #include <math/VEKMathCoordinates.h>
 
-/** A vector in double precision, null by default. Converts explicitly from any point or vector. */
+/// A vector in double precision, null by default. Converts explicitly from any point or vector.
 class VEKMathVector : public VEKMathVectorAlgebra<VEKMathVector, double>
 {
 public:

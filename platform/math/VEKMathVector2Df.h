@@ -1,6 +1,6 @@
 #pragma once
 
-/** A vector of a plane in single precision, null by default. */
+/// A vector of a plane in single precision, null by default.
 class VEKMathVector2Df
 {
 public:

@@ -2,7 +2,7 @@
 
 #include <math/VEKMathCoordinates.h>
 
-/** A vector in single precision, null by default. Converts explicitly from any point or vector. */
+/// A vector in single precision, null by default. Converts explicitly from any point or vector.
 class VEKMathVectorf : public VEKMathVectorAlgebra<VEKMathVectorf, float>
 {
 public:

@@ -44,10 +44,9 @@ TEST(Math, TransformationsComposeAndInvert)
 
 TEST(Math, ARowVectorUndoesTheRotationOfAPlacement)
 {
-    auto* quarterTurn = new VEK4x4Matrix({0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {9, 9, 9});
-    EXPECT_EQ(*quarterTurn * VEKMathPointf(1, 0, 0), VEKMathPointf(9, 10, 9));
-    EXPECT_EQ(VEKMathVectorf(0, 1, 0) * *quarterTurn, VEKMathVectorf(1, 0, 0));
-    quarterTurn->Release();
+    const VEK4x4Matrix quarterTurn({0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {9, 9, 9});
+    EXPECT_EQ(quarterTurn * VEKMathPointf(1, 0, 0), VEKMathPointf(9, 10, 9));
+    EXPECT_EQ(VEKMathVectorf(0, 1, 0) * quarterTurn, VEKMathVectorf(1, 0, 0));
 }
 
 } // namespace
