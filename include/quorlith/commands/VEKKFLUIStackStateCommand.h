@@ -136,6 +136,9 @@ class QUORLITH_API VEKKFLUIStackStateCommand : public VEKZEBUIPanelStateCmd
     void OnCloseClickWarningPanel(VEKCommand* sender, VEKNotification* notification, void* data);
 
 protected:
+    /// The class name by which the non-connex command gets its own title on the stack panel.
+    static constexpr const char* NonConnexClassName = "KFLNonConnex";
+
     /// Null for a command that was made without one.
     VEKKFLUIStateCmdInfo* GetCommandInfo() const { return _info; }
 

@@ -1,0 +1,3 @@
+#include <quorlith/menus/VEKGuiMenuNotifications.h>
+
+QUORLITH_MENU_NOTIFICATIONS(QUORLITH_IMPLEMENT_PLAIN_NOTIFICATION)

@@ -1,0 +1,3 @@
+#include <quorlith/menus/VEKIKFLCtxCategory.h>
+
+VEK_IMPLEMENT_INTERFACE(VEKIKFLCtxCategory, VEKBaseUnknown, "{B2BB3B4E-F0A6-40B7-95A0-B75FC2D7D344}");

@@ -1,0 +1,3 @@
+#include <quorlith/menus/VEKIKFLCtxItem.h>
+
+VEK_IMPLEMENT_INTERFACE(VEKIKFLCtxItem, VEKBaseUnknown, "{406A85C2-764F-40EE-8F45-4054A036BB7D}");
