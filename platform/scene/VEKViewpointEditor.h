@@ -14,6 +14,7 @@ class VEK_API VEKViewpointEditor : public VEKCommand
     explicit VEKViewpointEditor(const VEKString& name) : VEKCommand(nullptr, name) {}
 
     /// The press, each move and the release of a gesture; and a key, whose step stands in the event's position.
+    using VEKCommand::Activate;
     virtual void Activate(const VEKViewerEvent& event);
     virtual void Manipulate(const VEKViewerEvent& event);
     virtual void EndManipulate(const VEKViewerEvent& event);
