@@ -133,6 +133,11 @@ void VEKCommand::RemoveAnalyseNotificationCB(VEKCommand* sender, const char* cla
     Unsubscribe(sender, Topic(className));
 }
 
+VEKRef<VEKBaseUnknown> VEKCommand::SendCommandSpecificObject(const char*, VEKNotification*)
+{
+    return nullptr;
+}
+
 VEKStatusChangeRC VEKCommand::Activate(VEKCommand*, VEKNotification*)
 {
     return VEKStatusChangeRCCompleted;

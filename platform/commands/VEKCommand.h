@@ -69,6 +69,9 @@ class VEK_API VEKCommand : public VEKEventSubscriber
     /// Asked when no callback matches.
     virtual VEKNotifPropagationMode AnalyseNotification(VEKCommand* sender, VEKNotification* notification);
 
+    /// What a receiver may ask of the sender: its object of that class for the notification. None by default.
+    virtual VEKRef<VEKBaseUnknown> SendCommandSpecificObject(const char* className, VEKNotification* notification);
+
     /// Subscribes a method to a notification that reaches this command, given as the object or as its class name,
     /// from one sender or from any (null). The same subscription made twice is one. Answers 0 for a null notification.
     template <class Notification, class Class>

@@ -12,6 +12,16 @@ class VEK_API VEKBasic3DViewpointEditor : public VEK3DViewpointEditor
     /// The mode in which every gesture works freely.
     static constexpr int ExamineMode = 10;
 
+    /// The hints of the status bar, and the shapes of the pointer.
+    static constexpr int FocusMessage = 1;
+    static constexpr int TranslateMessage = 4;
+    static constexpr int ZoomMessage = 5;
+    static constexpr int RotateMessage = 8;
+    static constexpr int TranslateCursor = 6;
+    static constexpr int DriveCursor = 7;
+    static constexpr int FocusCursor = 8;
+    static constexpr int SwivelCursor = 24;
+
     using Action = void (VEKBasic3DViewpointEditor::*)(const VEKViewerEvent&);
 
     struct ActionTable
@@ -79,12 +89,15 @@ protected:
     void SetCursor(int cursor) { _cursor = cursor; }
     void SetMessage(int first, int second, int third, int fourth) { _message = {first, second, third, fourth}; }
 
+    /// How far the pointer went since the last position, which becomes the given one.
+    VEKPixel StepTo(const VEKPixel& position);
+    void UpdateViewer();
+
     ActionTable _table;
     VEKPixel _lastPosition;
 
 private:
     void Run(Action action, const VEKViewerEvent& event);
-    VEKPixel StepTo(const VEKPixel& position);
     void TurnBy(const VEKPixel& step);
     void ZoomBy(float pixels);
 

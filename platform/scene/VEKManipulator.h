@@ -28,14 +28,10 @@ class VEK_API VEKManipulator : public VEKCommand
 
     /// Falls silent at once, and ends by delayed destruction.
     void Destroy() { RequestDelayedDestruction(); }
-    void RequestDelayedDestruction() override;
-    bool IsListening() const { return _listening; }
+    bool IsListening() const { return !IsDestructionRequested(); }
 
     /// For the viewer: tells the father what the user did.
     void Report(VEKVueNotification& notification);
     /// For the viewer, before it reports a step of a drag: how far the pointer went, in the plane of the screen.
     virtual void FollowPointer(const VEKMathVectorf& step, const VEK3DViewpoint& viewpoint);
-
-private:
-    bool _listening = true;
 };

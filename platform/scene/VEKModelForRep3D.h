@@ -7,7 +7,8 @@ class VEK_API VEKModelForRep3D : public VEKBaseUnknown
 {
     VEK_CLASS(VEKModelForRep3D, VEKBaseUnknown);
 
-    void SetRep(VEKRef<VEK3DRep> rep) { _rep = std::move(rep); }
+    /// This object becomes the representation's model.
+    void SetRep(VEKRef<VEK3DRep> rep);
     VEK3DRep* GetRep() const { return _rep.Get(); }
 
 private:

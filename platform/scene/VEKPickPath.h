@@ -3,6 +3,8 @@
 #include <foundation/VEKList.h>
 #include <scene/VEKRep.h>
 
+#include <span>
+
 /// A chain of representations from a root of the scene down to a leaf, each of which it keeps alive.
 class VEK_API VEKRepPath : public VEKBaseUnknown
 {

@@ -7,7 +7,7 @@
 
 /// An ordered set of objects, on each of which it holds a reference. Positions count from 0.
 ///
-/// Paths are compared by value, other objects by their implementation. Membership costs the same at any size.
+/// Paths are copied in and compared by value, other objects by their implementation. Membership is found by hash.
 /// With `dispatch` at 0 a change is not announced before the next DispatchChange.
 class VEK_API VEKSO : public VEKEventSubscriber
 {

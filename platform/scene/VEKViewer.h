@@ -102,6 +102,7 @@ private:
     };
 
     std::vector<VEKRef<VEKRep>> BuildScene() const;
+    VEKRef<VEKViewerEvent> MakeEvent(int modifier) const;
     Target Aim(const VEKPixel& pixel, int modifier);
     void Perform(Action action, const Target& target);
     void MoveOnto(const Target& target, bool reportMove);
@@ -119,7 +120,7 @@ private:
     VEKPixel _mousePosition;
     VEKPickPath _currentPath;
     Target _hovered;
-    Target _pressed;
+    VEKWeak<VEKManipulator> _pressed;
     bool _dragged = false;
 
     VEKWeak<VEKDlgContextualMenu> _menu;

@@ -1,0 +1,8 @@
+#include <scene/VEK3DMarkerGP.h>
+
+#include <scene/VEKRender.h>
+
+void VEK3DMarkerGP::Draw(VEKRender& render)
+{
+    render.DrawMarker(*this);
+}

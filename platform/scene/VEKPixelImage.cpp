@@ -1,0 +1,174 @@
+#include <scene/VEKPixelImage.h>
+
+#include <foundation/Files.h>
+#include <scene/VEKViewport.h>
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int GreatestSide = 4096;
+constexpr int ChannelCount = 4;
+
+/// Feeds the decoder, and notices when it asks for more than the file has: it would take that for black pixels.
+struct ByteSource
+{
+    std::string_view left;
+    bool overrun = false;
+
+    static int Read(void* self, char* buffer, int size)
+    {
+        auto& source = *static_cast<ByteSource*>(self);
+        const std::size_t count = source.left.copy(buffer, static_cast<std::size_t>(size));
+        source.left.remove_prefix(count);
+        source.overrun |= count == 0 && size > 0;
+        return static_cast<int>(count);
+    }
+
+    static void Skip(void* self, int count)
+    {
+        std::string_view& left = static_cast<ByteSource*>(self)->left;
+        left.remove_prefix(std::min(left.size(), static_cast<std::size_t>(std::max(count, 0))));
+    }
+
+    static int IsAtEnd(void* self) { return static_cast<ByteSource*>(self)->left.empty(); }
+};
+
+constexpr stbi_io_callbacks ByteSourceCalls{&ByteSource::Read, &ByteSource::Skip, &ByteSource::IsAtEnd};
+
+bool IsSaneSide(double side)
+{
+    return side >= 1 && side <= GreatestSide;
+}
+
+bool IsIconFile(std::string_view bytes)
+{
+    if (!bytes.starts_with("BM") && !bytes.starts_with("\x89PNG"))
+        return false;
+    ByteSource source{bytes};
+    int width = 0;
+    int height = 0;
+    // A BMP file whose rows run downwards says so by a negative height.
+    return stbi_info_from_callbacks(&ByteSourceCalls, &source, &width, &height, nullptr) && IsSaneSide(width) &&
+           IsSaneSide(std::fabs(height));
+}
+
+/// How much of the unit interval from `cell` lies between the two bounds.
+float Overlap(int cell, float low, float high)
+{
+    return std::min(high, static_cast<float>(cell + 1)) - std::max(low, static_cast<float>(cell));
+}
+
+std::uint8_t ToByte(float value)
+{
+    return static_cast<std::uint8_t>(std::lround(value));
+}
+
+} // namespace
+
+VEKString VEKGetImagePathName(const VEKString& iconName)
+{
+    for (const char* extension : {"", ".bmp", ".png"}) {
+        std::string path = VEKFindResource("icons", iconName.Str() + extension);
+        if (!path.empty())
+            return path;
+    }
+    return {};
+}
+
+VEKRef<VEKPixelImage> VEKPixelImage::CreateFromFile(const VEKString& path)
+{
+    const std::optional<std::string> bytes = VEKReadFile(path.Str());
+    if (!bytes || !IsIconFile(*bytes))
+        return nullptr;
+
+    ByteSource source{*bytes};
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+        stbi_load_from_callbacks(&ByteSourceCalls, &source, &width, &height, &channels, ChannelCount),
+        &stbi_image_free);
+    if (!decoded || source.overrun)
+        return nullptr;
+
+    static_assert(sizeof(VEKColor) == ChannelCount);
+    std::vector<VEKColor> pixels(static_cast<std::size_t>(width) * height);
+    std::memcpy(pixels.data(), decoded.get(), pixels.size() * ChannelCount);
+    const bool hasAlpha = channels % 2 == 0;
+    auto image = VEKMake<VEKPixelImage>(width, height, hasAlpha ? RGBA : RGB, std::move(pixels));
+    image->_sourcePath = path;
+    return image;
+}
+
+VEKPixelImage::VEKPixelImage(int width, int height, Format format, std::vector<VEKColor> pixels)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format), _pixels(std::move(pixels))
+{
+    _pixels.resize(static_cast<std::size_t>(_width) * _height);
+}
+
+float VEKPixelImage::GetMMPerPixel() const
+{
+    return VEKViewport::MMPerPixel;
+}
+
+VEKRef<VEKPixelImage> VEKPixelImage::CreateZoomedCopy(float factor) const
+{
+    const float width = std::max(std::round(static_cast<float>(_width) * factor), 1.0F);
+    const float height = std::max(std::round(static_cast<float>(_height) * factor), 1.0F);
+    if (!(factor > 0) || !IsSaneSide(width) || !IsSaneSide(height))
+        return nullptr;
+
+    VEKRef<VEKPixelImage> copy = CreateCopy();
+    copy->_width = static_cast<int>(width);
+    copy->_height = static_cast<int>(height);
+    copy->_pixels.clear();
+    const float across = static_cast<float>(_width) / width;
+    const float down = static_cast<float>(_height) / height;
+    for (int row = 0; row < copy->_height; ++row) {
+        for (int column = 0; column < copy->_width; ++column) {
+            const float left = static_cast<float>(column) * across;
+            const float top = static_cast<float>(row) * down;
+            copy->_pixels.push_back(Average(left, top, left + across, top + down));
+        }
+    }
+    return copy;
+}
+
+void VEKPixelImage::ReplaceColor(VEKColor old, VEKColor replacement)
+{
+    for (VEKColor& pixel : _pixels) {
+        if (pixel.red == old.red && pixel.green == old.green && pixel.blue == old.blue)
+            pixel = {replacement.red, replacement.green, replacement.blue, pixel.alpha};
+    }
+}
+
+// Colours weigh by their alpha, so that what cannot be seen does not tint the edges.
+VEKColor VEKPixelImage::Average(float left, float top, float right, float bottom) const
+{
+    float red = 0;
+    float green = 0;
+    float blue = 0;
+    float alpha = 0;
+    float area = 0;
+    for (int row = static_cast<int>(top); row < _height && Overlap(row, top, bottom) > 0; ++row) {
+        for (int column = static_cast<int>(left); column < _width && Overlap(column, left, right) > 0; ++column) {
+            const VEKColor pixel = _pixels[static_cast<std::size_t>(row) * _width + column];
+            const float share = Overlap(row, top, bottom) * Overlap(column, left, right);
+            const float weight = share * pixel.alpha;
+            red += weight * pixel.red;
+            green += weight * pixel.green;
+            blue += weight * pixel.blue;
+            alpha += weight;
+            area += share;
+        }
+    }
+    if (alpha == 0)
+        return {0, 0, 0, 0};
+    return {ToByte(red / alpha), ToByte(green / alpha), ToByte(blue / alpha), ToByte(alpha / area)};
+}

@@ -1,0 +1,125 @@
+#include <scene/VEKSO.h>
+
+#include <scene/VEKPathElement.h>
+
+namespace {
+
+const VEKPathElement* AsPath(const VEKBaseUnknown& element)
+{
+    return VEKQuery<VEKPathElement>(&element);
+}
+
+std::size_t HashOf(const VEKBaseUnknown& element)
+{
+    const VEKPathElement* path = AsPath(element);
+    return path ? path->GetHash() : std::hash<const void*>()(element.GetImpl());
+}
+
+bool AreEqual(const VEKBaseUnknown& first, const VEKBaseUnknown& second)
+{
+    const VEKPathElement* firstPath = AsPath(first);
+    const VEKPathElement* secondPath = AsPath(second);
+    return firstPath && secondPath ? *firstPath == *secondPath : first.IsEqual(&second);
+}
+
+} // namespace
+
+bool VEKSO::AddElement(VEKBaseUnknown* element, int dispatch)
+{
+    if (!element || IsMember(element))
+        return false;
+    // A copy, so that the caller's path may be a local variable, or go on to become another.
+    const VEKPathElement* path = AsPath(*element);
+    const VEKRef<VEKBaseUnknown> kept = path ? VEKMake<VEKPathElement>(*path) : VEKShare(element->GetImpl());
+    const Entry& entry = _entries.emplace_back(Entry{_nextSerial++, HashOf(*kept), kept});
+    _byValue.emplace(entry.hash, entry.serial);
+    _byAddress.emplace(kept.Get(), entry.serial);
+    NoteChange(dispatch);
+    return true;
+}
+
+bool VEKSO::RemoveElement(const VEKBaseUnknown* element, int dispatch)
+{
+    const int position = Locate(element);
+    if (position < 0)
+        return false;
+    // The element may end here, which must find the set in order.
+    const Entry entry = std::move(_entries[position]);
+    _entries.erase(_entries.begin() + position);
+    _byAddress.erase(entry.element.Get());
+    const auto [first, last] = _byValue.equal_range(entry.hash);
+    _byValue.erase(std::find_if(first, last, [&](const auto& row) { return row.second == entry.serial; }));
+    if (position < _cursor)
+        --_cursor;
+    NoteChange(dispatch);
+    return true;
+}
+
+void VEKSO::Empty(int dispatch)
+{
+    if (_entries.empty())
+        return;
+    const std::deque<Entry> former = std::exchange(_entries, {});
+    _byValue.clear();
+    _byAddress.clear();
+    _cursor = 0;
+    NoteChange(dispatch);
+}
+
+void VEKSO::DispatchChange()
+{
+    _changed = false;
+    GetCallbackManager().DispatchCallbacks(SO_NOTIFICATION);
+}
+
+int VEKSO::Locate(const VEKBaseUnknown* element) const
+{
+    if (!element)
+        return -1;
+    if (const auto same = _byAddress.find(element->GetImpl()); same != _byAddress.end())
+        return PositionOf(same->second);
+    const auto [first, last] = _byValue.equal_range(HashOf(*element));
+    for (auto row = first; row != last; ++row) {
+        const int position = PositionOf(row->second);
+        if (AreEqual(*_entries[position].element, *element))
+            return position;
+    }
+    return -1;
+}
+
+VEKBaseUnknown* VEKSO::operator[](int position) const
+{
+    return position >= 0 && position < GetSize() ? _entries[position].element.Get() : nullptr;
+}
+
+VEKBaseUnknown* VEKSO::NextElement()
+{
+    return _cursor < GetSize() ? (*this)[_cursor++] : nullptr;
+}
+
+std::vector<VEKRef<VEKBaseUnknown>> VEKSO::GetElements() const
+{
+    std::vector<VEKRef<VEKBaseUnknown>> elements;
+    elements.reserve(_entries.size());
+    for (const Entry& entry : _entries)
+        elements.push_back(entry.element);
+    return elements;
+}
+
+void VEKSO::DispatchPendingChange()
+{
+    if (_changed)
+        DispatchChange();
+}
+
+int VEKSO::PositionOf(Serial serial) const
+{
+    return static_cast<int>(std::ranges::lower_bound(_entries, serial, {}, &Entry::serial) - _entries.begin());
+}
+
+void VEKSO::NoteChange(int dispatch)
+{
+    _changed = true;
+    if (dispatch)
+        DispatchChange();
+}
