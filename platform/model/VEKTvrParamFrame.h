@@ -42,7 +42,7 @@ class VEK_API VEKTvrParamFrame : public VEKDlgFrame
 private:
     void BuildField();
     void ShowValue();
-    void TakeEntry();
+    void TakeEntry(VEKCommand*, VEKNotification*, VEKCommandClientData);
     bool Accepts(double value) const;
 
     VEKWeak<VEKITvrParm> _parameter;

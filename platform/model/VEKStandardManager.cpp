@@ -1,0 +1,185 @@
+#include <foundation/Environment.h>
+#include <foundation/Files.h>
+#include <foundation/VEKDictionary.h>
+#include <foundation/VEKXmlFile.h>
+#include <model/VEKIStandardManager.h>
+#include <model/VEKIStandardValue.h>
+#include <model/VEKStandardNode.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+constexpr const char* RootElement = "standard";
+constexpr const char* FileExtension = ".xml";
+constexpr int DeepestLevel = 64;
+
+/// Fails on what it could not write back: a node without a name, an unknown element, or nesting without end.
+bool ReadChildren(pugi::xml_node element, const std::string& prefix, int level, VEKStandardNode& parent)
+{
+    for (const pugi::xml_node child : element.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const std::string_view kind = child.name();
+        const VEKRef<VEKStandardNode> node = parent.children.emplace_back(VEKMake<VEKStandardNode>());
+        node->name = child.attribute("name").value();
+        node->fullPath = prefix + node->name;
+        if (node->name.empty() || level > DeepestLevel)
+            return false;
+        if (kind == "value") {
+            node->valueType = child.attribute("type").as_string("text");
+            node->value = child.text().get();
+        } else if (kind != "group" || !ReadChildren(child, node->fullPath + ".", level + 1, *node)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void WriteChildren(const VEKStandardNode& parent, pugi::xml_node element)
+{
+    for (const VEKRef<VEKStandardNode>& node : parent.children) {
+        pugi::xml_node child = element.append_child(node->value ? "value" : "group");
+        child.append_attribute("name") = node->name.c_str();
+        if (node->value) {
+            child.append_attribute("type") = node->valueType.c_str();
+            child.text() = node->value->c_str();
+        }
+        WriteChildren(*node, child);
+    }
+}
+
+VEKStandardNode* FindValueBelow(const VEKStandardNode& parent, std::string_view path)
+{
+    for (const VEKRef<VEKStandardNode>& node : parent.children) {
+        if (node->value && node->name == path)
+            return node.Get();
+        if (path.starts_with(node->name + "."))
+            if (VEKStandardNode* found = FindValueBelow(*node, path.substr(node->name.size() + 1)))
+                return found;
+    }
+    return nullptr;
+}
+
+class Standard final : public VEKIStandard
+{
+public:
+    VEKListValVEKIStandardObject_var GetTopObjects() const override { return root.GetChildren(); }
+
+    VEKStandardNode root;
+};
+
+class Manager final : public VEKExtension<VEKIStandardManager>
+{
+public:
+    HRESULT GetStandard(const VEKUnicodeString& key, VEKIStandard_var& oStandard) const override
+    {
+        const auto found = _standards.find(key.Str() + FileExtension);
+        if (found == _standards.end())
+            return E_FAIL;
+        oStandard = found->second;
+        return S_OK;
+    }
+
+    HRESULT LoadStandard(const VEKUnicodeString& fileName, const VEKUnicodeString& type) override
+    {
+        const std::string path = Locate(fileName.Str(), type.Str());
+        if (path.empty())
+            return VEKXmlFile(fileName.Str(), RootElement, _diagnostic).Fail("no such standard");
+        const VEKRef<Standard> standard = Read(path, type.Str());
+        if (!standard)
+            return E_FAIL;
+        _standards[type.Str() + ":" + fileName.Str()] = standard;
+        return S_OK;
+    }
+
+    HRESULT SaveStandard(const VEKUnicodeString& key, const VEKUnicodeString& path) override
+    {
+        const auto found = _standards.find(key.Str());
+        VEKXmlFile file(path.Str(), RootElement, _diagnostic);
+        if (found == _standards.end() || (file.Exists() && !Read(path.Str(), {})))
+            return E_FAIL;
+        WriteChildren(found->second->root, file.Start());
+        return file.Write();
+    }
+
+    VEKUnicodeString GetDiagnostic() const override { return _diagnostic; }
+
+    /// Of several objects that bear the name's first word, the one nearest the top counts.
+    VEKStandardNode* FindValue(std::string_view fullName) const
+    {
+        std::deque<const VEKStandardNode*> parents;
+        for (const auto& [key, standard] : _standards)
+            parents.push_back(&standard->root);
+        for (; !parents.empty(); parents.pop_front()) {
+            if (VEKStandardNode* found = FindValueBelow(*parents.front(), fullName))
+                return found;
+            for (const VEKRef<VEKStandardNode>& child : parents.front()->children)
+                parents.push_back(child.Get());
+        }
+        return nullptr;
+    }
+
+private:
+    static std::string Locate(const std::string& fileName, const std::string& type)
+    {
+        if (!VEKIsPlainName(fileName) || !VEKIsPlainName(type))
+            return {};
+        if (const char* collection = VEKGetEnv("VEKCollectionStandard"); collection && *collection) {
+            const std::filesystem::path path = std::filesystem::path(collection) / type / fileName;
+            if (std::error_code ignored; std::filesystem::exists(path, ignored))
+                return path;
+        }
+        return VEKFindResource("standards", fileName);
+    }
+
+    VEKRef<Standard> Read(const std::string& path, const std::string& type)
+    {
+        VEKXmlFile file(path, RootElement, _diagnostic);
+        const pugi::xml_node root = file.Read();
+        if (!root)
+            return nullptr;
+        const VEKRef<Standard> standard = VEKMake<Standard>();
+        if (ReadChildren(root, type + ":", 1, standard->root))
+            return standard;
+        file.Fail("holds something other than named groups and values");
+        return nullptr;
+    }
+
+    std::map<std::string, VEKRef<Standard>> _standards;
+    std::string _diagnostic;
+};
+
+class Values final : public VEKExtension<VEKIStandardValue>
+{
+    HRESULT GetValue(const VEKUnicodeString& fullName, VEKUnicodeString& oValue, int instance) const override
+    {
+        const VEKStandardNode* node = Find(fullName, instance);
+        if (!node)
+            return E_FAIL;
+        oValue = *node->value;
+        return S_OK;
+    }
+
+    HRESULT SetValue(const VEKUnicodeString& fullName, const VEKUnicodeString& value, int instance) override
+    {
+        VEKStandardNode* node = Find(fullName, instance);
+        if (!node)
+            return E_FAIL;
+        node->value = value.Str();
+        return S_OK;
+    }
+
+    VEKStandardNode* Find(const VEKUnicodeString& fullName, int instance) const
+    {
+        const auto* manager = dynamic_cast<const Manager*>(VEKQuery<VEKIStandardManager>(this));
+        return manager && instance == FirstInstance ? manager->FindValue(fullName.Str()) : nullptr;
+    }
+};
+
+} // namespace
+
+VEK_EXTEND(Manager, "VEKDocument");
+VEK_EXTEND(Values, "VEKDocument");
