@@ -54,6 +54,27 @@ VEKVar<Interface> VEKInstantiateComponent(const char* name)
     return VEKAdopt(static_cast<Interface*>(made));
 }
 
+/// The same for an access function, which writes the interface on success only.
+template <class Interface>
+HRESULT VEKInstantiateComponent(const char* name, Interface** oInterface)
+{
+    if (!oInterface)
+        return E_INVALIDARG;
+    void* made = nullptr;
+    const HRESULT result = VEKInstantiateComponent(name, Interface::ClassId(), &made);
+    if (SUCCEEDED(result))
+        *oInterface = static_cast<Interface*>(made);
+    return result;
+}
+
+/// The same for a component known by its class identifier, which exists once its meta-object does.
+template <class Interface>
+VEKVar<Interface> VEKCreateInstance(const CLSID& classId)
+{
+    const VEKMetaClass* meta = VEKFindMetaObject(classId);
+    return meta ? VEKInstantiateComponent<Interface>(meta->IsA()) : nullptr;
+}
+
 /// Makes the command of that class; null when no loaded library has registered it. The command owns itself.
 VEK_API VEKBaseUnknown* VEKCreateExternalObject(const char* className, const char* baseClassName, const char* loadName,
                                                 void* argument);

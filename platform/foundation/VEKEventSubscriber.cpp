@@ -31,7 +31,8 @@ void VEKCallbackManager::DropEnded()
     std::erase_if(_subscriptions, [](const auto& subscription) { return !subscription->subscriber; });
 }
 
-void VEKCallbackManager::DispatchCallbacks(VEKCallbackEvent event, VEKNotification* notification)
+void VEKCallbackManager::DispatchCallbacks(VEKCallbackEvent event, VEKNotification* notification,
+                                           VEKBaseUnknown* onBehalfOf)
 {
     std::vector<std::shared_ptr<Subscription>> due;
     for (const auto& subscription : _subscriptions)
@@ -41,7 +42,7 @@ void VEKCallbackManager::DispatchCallbacks(VEKCallbackEvent event, VEKNotificati
     const VEKRef publisher = VEKShare(&_publisher);
     for (const auto& subscription : due)
         if (const VEKRef subscriber = VEKShare(subscription->subscriber.Get()))
-            subscription->handler({event, publisher.Get(), notification});
+            subscription->handler({event, onBehalfOf ? onBehalfOf : publisher.Get(), notification});
 }
 
 VEKCallback VEKEventSubscriber::AddCallback(VEKBaseUnknown* publisher, VEKCallbackEvent event,

@@ -38,8 +38,10 @@ public:
     /// Removes the subscriber's callbacks on one event, or on all of them when the event is null.
     void RemoveCallbacksOn(const VEKBaseUnknown* subscriber, VEKCallbackEvent event);
 
-    /// Calls those who had subscribed when the dispatch began, in the order they did.
-    void DispatchCallbacks(VEKCallbackEvent event, VEKNotification* notification = nullptr);
+    /// Calls those who had subscribed when the dispatch began, in the order they did. An object that
+    /// relays the events of another names it, and the subscribers see that one as the publisher.
+    void DispatchCallbacks(VEKCallbackEvent event, VEKNotification* notification = nullptr,
+                           VEKBaseUnknown* onBehalfOf = nullptr);
 
 private:
     struct Subscription

@@ -41,12 +41,10 @@ class VEK_API VEKCheckHeader : public VEKCommandHeader
 protected:
     explicit VEKCheckHeader(VEKCheckHeader* original);
 
-    VEKDialog* MakeButton(VEKDialog* parent, const VEKString& name, VEKCommand& listener) override;
+    VEKDialog* MakeButton(VEKDialog* parent, const VEKString& name, ButtonListener& listener) override;
     void UpdateButton(VEKDialog& button) const override;
 
 private:
-    void OnClick();
-
     bool _checked = false;
     bool _inDoubleClick = false;
     bool _iconBoxAutoSelect = false;

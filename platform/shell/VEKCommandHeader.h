@@ -6,6 +6,7 @@
 
 #include <map>
 
+class ButtonListener;
 class VEKCmdStarter;
 class VEKCommand;
 class VEKCommandHeader;
@@ -86,6 +87,8 @@ class VEK_API VEKCommandHeader : public VEKEventSubscriber
     virtual VEKCommand* StartCommand();
     /// Cancels the command last started, if it still runs.
     void StopCommand();
+    /// The user's click on one of its buttons.
+    void OnClick();
 
     bool IsAvailable() const { return _available; }
     virtual void BecomeAvailable();
@@ -99,7 +102,7 @@ protected:
     explicit VEKCommandHeader(VEKCommandHeader* original);
 
     /// Makes a button, and has its notifications reach the header through the listener.
-    virtual VEKDialog* MakeButton(VEKDialog* parent, const VEKString& name, VEKCommand& listener);
+    virtual VEKDialog* MakeButton(VEKDialog* parent, const VEKString& name, ButtonListener& listener);
     /// Makes the button show the header's state.
     virtual void UpdateButton(VEKDialog& button) const;
     void UpdateButtons() const;
@@ -124,6 +127,6 @@ private:
     bool _available = true;
     bool _visible = true;
     std::map<int, VEKFrmState> _availability;
-    VEKList<ToolbarRep> _reps;
+    std::vector<ToolbarRep> _reps;
     VEKWeak<VEKCommand> _command;
 };

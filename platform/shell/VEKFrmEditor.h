@@ -68,6 +68,7 @@ class VEK_API VEKFrmEditor : public VEKCommand
 private:
     void ActWithoutCommand(VEKCommand* sender, VEKVueNotification& notification);
     void Select(VEKPathElement* path, bool extend);
+    void Edit(VEKPathElement& path);
 
     // The document comes first, so that it outlives everything that points into it.
     VEKRef<VEKDocument> _document;

@@ -37,7 +37,9 @@ class VEK_API VEKFrmLayout : public VEKEventSubscriber
     void CloseAllWindows();
 
 private:
+    bool IsOpen(const VEKFrmWindow* window) const;
     bool IsLastOfItsEditor(const VEKFrmWindow& window) const;
+    void EndCommandsIn(VEKFrmWindow& window);
     void LeaveCurrentWindow();
     void Announce(VEKCallbackEvent event, VEKBaseUnknown* subject);
 

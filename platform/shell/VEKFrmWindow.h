@@ -23,7 +23,8 @@ class VEK_API VEKFrmWindow : public VEKEventSubscriber
 
     VEKFrmEditor* GetEditor() const;
     VEKViewer* GetViewer() const { return _viewer; }
-    /// The viewer ends with the window. It shows the editor's sets and reports to the editor. Null ends the one there.
+    /// The viewer ends with the window. It draws the object now active in the editor and the editor's sets, and reports
+    /// to the editor. Null ends the viewer that was there.
     void SetViewer(VEKViewer* viewer);
 
 private:

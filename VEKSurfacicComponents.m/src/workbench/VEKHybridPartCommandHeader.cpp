@@ -1,0 +1,3 @@
+#include <quorlith/workbench/VEKHybridPartCommandHeader.h>
+
+VEK_IMPLEMENT_COMPONENT(VEKHybridPartCommandHeader, VEKCommandHeader);

@@ -1,0 +1,3 @@
+#include <quorlith/workbench/VEKIQONXMLStandards.h>
+
+VEK_IMPLEMENT_INTERFACE(VEKIQONXMLStandards, VEKBaseUnknown, "{F5EF4553-FE70-4F93-A348-134C9B1E8CDF}");

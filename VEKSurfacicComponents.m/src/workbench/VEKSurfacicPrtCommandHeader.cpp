@@ -1,0 +1,3 @@
+#include <workbench/VEKSurfacicPrtCommandHeader.h>
+
+VEK_IMPLEMENT_COMPONENT(VEKSurfacicPrtCommandHeader, VEKZEBUIModelHeader);

@@ -1,0 +1,3 @@
+#include <quorlith/workbench/VEKTorvaneCommandHeader.h>
+
+VEK_IMPLEMENT_COMPONENT(VEKTorvaneCommandHeader, VEKCommandHeader);
