@@ -4,6 +4,7 @@
 #include <quorlith/Export.h>
 #include <shape/VEKZEBUIPanelStateCmd.h>
 
+class StackedResults;
 class VEKDialog;
 class VEKEghBasicHandle;
 class VEKGuiCommandStack;
@@ -12,6 +13,7 @@ class VEKIInterrupt;
 class VEKIProgressTaskUI;
 class VEKKFLUIStateCmdInfo;
 class VEKPathElement;
+class VEKPathElementAgent;
 class VEKPrtWarningDialogOKandCheckBox;
 VEK_DECLARE_HANDLE(VEKBody);
 VEK_DECLARE_HANDLE(VEKIPrtContainer);
@@ -28,11 +30,14 @@ class QUORLITH_API VEKKFLUIStackStateCommand : public VEKZEBUIPanelStateCmd
 {
     VEK_DECLARE_CLASS(VEKKFLUIStackStateCommand);
 
+    /// The class name by which the non-connex command gets its own title on the stack panel.
+    static constexpr const char* NonConnexClassName = "KFLNonConnex";
+
     /// Set by a command that ends on an update error: the next resumption skips ActivateCommand, and clears it.
     static int UpdateErrorMS;
 
     /// The information object stays the caller's and must outlive the command; it may be null.
-    VEKKFLUIStackStateCommand(const VEKString& name, std::uint64_t behavior, VEKCommandMode mode, int option,
+    VEKKFLUIStackStateCommand(const VEKString& name, std::uint64_t behavior, VEKCommandMode mode, int featureMode,
                               const VEKPathElement* workingPath, const VEKPathElement* activeObjectPath,
                               VEKKFLUIStateCmdInfo* info);
     ~VEKKFLUIStackStateCommand() override;
@@ -122,7 +127,8 @@ class QUORLITH_API VEKKFLUIStackStateCommand : public VEKZEBUIPanelStateCmd
     /// Without a current container, tells the user and makes the command end. Answers S_OK in every case.
     HRESULT DisplayNullContainerError();
 
-    /// `which` is 1 for the body that the feature gives, anything else for the one it starts from.
+    /// `which` is OutputBody for the body that the feature gives, anything else for the one it starts from.
+    static constexpr int OutputBody = 1;
     void CheckIfFeatureIsNonManifold(const VEKISpecObject_var& feature, int which);
     void ComputeDomainsAndWarnIfNonManifold(const VEKBody_var& body);
     VEKBoolean IsNonManifoldWarningDisplayAllowed();
@@ -136,9 +142,6 @@ class QUORLITH_API VEKKFLUIStackStateCommand : public VEKZEBUIPanelStateCmd
     void OnCloseClickWarningPanel(VEKCommand* sender, VEKNotification* notification, void* data);
 
 protected:
-    /// The class name by which the non-connex command gets its own title on the stack panel.
-    static constexpr const char* NonConnexClassName = "KFLNonConnex";
-
     /// Null for a command that was made without one.
     VEKKFLUIStateCmdInfo* GetCommandInfo() const { return _info; }
 
@@ -160,21 +163,30 @@ private:
         VEKListValVEKBaseUnknown_var targets;
     };
 
-    VEKGuiCommandStack* GetStack();
-    bool IsStartedByHeader() const;
-    bool IsStartedOnTheFly() const;
+    VEKRef<VEKGuiCommandStack> GetStack();
+    bool IsStartedByHeader() const { return GetStartMode() == VEKCommandModeExclusive; }
+    bool IsStartedOnTheFly() const { return GetStartMode() == VEKCommandModeStacked; }
 
     void Start(VEKGuiCommandStack& stack, VEKISpecObject_var feature, bool firstTime);
     void Resume(VEKGuiCommandStack& stack, const VEKISpecObject_var& feature);
     void TakeBackFeatureId(const VEKGuiCommandStack& stack);
-    void OfferResultsToWaitingAgents(const VEKGuiCommandStack& stack, const VEKISpecObject_var& feature);
+    void OfferResultsToWaitingAgents(VEKCSO& currentSet, const VEKGuiCommandStack& stack,
+                                     const VEKISpecObject_var& feature);
+    bool TryResults(StackedResults& results, VEKPathElementAgent& agent, const VEKISpecObject_var& feature);
     void SetManipulatorsActive(bool active);
     void EndAnalyses();
+    void PurgeOwnUndoRequests();
 
     HRESULT ScheduleTask(VEKIInterrupt& interrupt);
-    void PurgeOwnUndoRequests();
+
+    static void ShowBox(const VEKString& name, std::uint64_t style, const VEKUnicodeString& text,
+                        const VEKUnicodeString& title);
+    void AdoptWarningPanel();
     void ForgetWarningPanel();
     void CloseWarningDialog();
+
+    HRESULT ApplyToTarget(const VEKITvrParm_var& source, const VEKBaseUnknown_var& target, int index,
+                          VEKListValVEKBaseUnknown_var& refused);
     void ReportRefusedTargets(const VEKListValVEKBaseUnknown_var& targets);
 
     VEKKFLUIStateCmdInfo* _info;
