@@ -18,6 +18,7 @@
 #include <widgets/VEKDlgSelectorList.h>
 #include <widgets/VEKDlgSeparatorItem.h>
 #include <widgets/VEKDlgSpinner.h>
+#include <widgets/VEKGraphViewer.h>
 
 #include <algorithm>
 #include <charconv>
@@ -376,4 +377,15 @@ SimulatedUser::Texts SimulatedUser::MenuOf(Name widget, int line)
     const Texts titles = MenuEntries();
     CloseMenu();
     return titles;
+}
+
+SimulatedUser::Texts SimulatedUser::StackLines() const
+{
+    VEKDlgDialog* panel = FindPanel("CommandStackPanel");
+    const auto* view = panel ? VEKQuery<VEKGraphView>(FirstThatSuits(*panel, &IsOneOf<VEKGraphView>)) : nullptr;
+    Texts lines;
+    if (view && view->GetViewer())
+        for (const VEKGraphViewer::Row& row : view->GetViewer()->GetShownRows())
+            lines.push_back(row.look.text.Str());
+    return lines;
 }

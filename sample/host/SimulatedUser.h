@@ -110,6 +110,8 @@ public:
     Texts MenuEntries() const;
     /// Opens the widget's menu, reads it and closes it again.
     Texts MenuOf(Name widget, int line = 0);
+    /// The lines of the panel that lists the stacked commands, the first started on top; none while it is hidden.
+    Texts StackLines() const;
     /// The blocking boxes shown since the last call.
     std::vector<VEKDlgNotify::ShownBox> TakeBoxes() { return VEKDlgNotify::TakeShownBoxes(); }
 
