@@ -1,8 +1,25 @@
 #include <shape/VEKPyvUtilitiesBody.h>
 
+#include <commands/VEKTransaction.h>
+#include <model/VEKISpecObject.h>
+#include <shape/VEKIGeometricalElement.h>
+#include <shape/VEKIKvoBRep.h>
+#include <shape/VEKIPrtContainer.h>
+#include <topology/VEKGeoFactory.h>
+#include <topology/VEKModelerFaults.h>
 #include <topology/VEKPyvTopologicalTools.h>
 
+#include <array>
+
 namespace {
+
+VEKRef<VEKBody> BodyOrElement(const VEKISpecObject_var& feature)
+{
+    if (VEKBody* own = VEKPyvUtilitiesBody::GetFirstBody(feature))
+        return VEKShare(own);
+    const VEKIKvoBRep_var brep = feature;
+    return brep ? brep->GetBody() : nullptr;
+}
 
 const VEKDomain* FirstDomain(const VEKBody* body, int lowestDimension, int highestDimension)
 {
@@ -48,6 +65,68 @@ double RatioAt(VEKTangentPosition position, double ratio)
 }
 
 } // namespace
+
+VEKBody* VEKPyvUtilitiesBody::GetFirstBody(const VEKISpecObject_var& feature)
+{
+    VEKModelerFaults::Pass(VEKModelerCall::BodyOfFeature);
+    const VEKIGeometricalElement_var element = feature;
+    return element ? element->GetBodyResult().Get() : nullptr;
+}
+
+HRESULT VEKPyvUtilitiesBody::GetBody(const VEKISpecObject_var& feature, VEKBody*& oBody)
+{
+    oBody = GetFirstBody(feature);
+    return VEKIGeometricalElement_var(feature) ? S_OK : E_FAIL;
+}
+
+HRESULT VEKPyvUtilitiesBody::GetBodyFromSpec(const VEKISpecObject_var& feature, VEKBody*& oBody, const VEKTopData&)
+{
+    VEKRef<VEKBody> body = BodyOrElement(feature);
+    oBody = body.Get();
+    // The body of an element is made for the occasion.
+    VEKCleaner::DeleteOnTransactionEnd(VEKRef<VEKBaseUnknown>(std::move(body)));
+    return oBody ? S_OK : E_FAIL;
+}
+
+int VEKPyvUtilitiesBody::GetHigherDimFromSpec(const VEKISpecObject_var& feature)
+{
+    return GetHigherDimFromBody(BodyOrElement(feature).Get());
+}
+
+VEKCell* VEKPyvUtilitiesBody::GetFirstCellFromSpec(const VEKISpecObject_var& feature, int dimension)
+{
+    return GetFirstCellFromBody(BodyOrElement(feature).Get(), dimension);
+}
+
+VEKGeometryType VEKPyvUtilitiesBody::GetGeometryType(const VEKISpecObject_var& feature)
+{
+    constexpr std::array byDimension{VEKPointGeometry, VEKCurveGeometry, VEKSurfaceGeometry, VEKVolumeGeometry};
+    const VEKRef<VEKBody> body = BodyOrElement(feature);
+    const int dimension = GetHigherDimFromBody(body.Get());
+    if (dimension < 0)
+        return VEKUnknownGeometry;
+    if (body->IsInfinite())
+        return dimension == 1 ? VEKInfiniteLineGeometry : VEKInfinitePlaneGeometry;
+    return byDimension.at(static_cast<std::size_t>(dimension));
+}
+
+int VEKPyvUtilitiesBody::IsInfinite(const VEKISpecObject_var& feature)
+{
+    const VEKRef<VEKBody> body = BodyOrElement(feature);
+    return body && body->IsInfinite() ? body->GetHighestDimension() : 0;
+}
+
+HRESULT VEKPyvUtilitiesBody::HasAYRTPolyhedralTopology(const VEKISpecObject_var& feature)
+{
+    const VEKBody* body = GetFirstBody(feature);
+    return body && body->GetType() == VEKPolyhedralBody ? S_OK : E_FAIL;
+}
+
+VEKGeoFactory* VEKPyvUtilitiesBody::GetGeoFactory(const VEKISpecObject_var& feature)
+{
+    const VEKIPrtContainer_var container = feature ? feature->GetFeatContainer() : nullptr;
+    return container ? VEKGeoFactory_var(container->GetGeometricContainer()).Get() : nullptr;
+}
 
 int VEKPyvUtilitiesBody::GetHigherDimFromBody(const VEKBody* body)
 {

@@ -14,7 +14,7 @@ enum VEKTangentPosition : int
     VEKTangentAtRatio = 4,
 };
 
-/// The kinds of geometry for which there is a kind of datum.
+/// What kind of geometry a result is.
 enum VEKGeometryType : int
 {
     VEKUnknownGeometry = 0,
@@ -22,6 +22,8 @@ enum VEKGeometryType : int
     VEKCurveGeometry = 2,
     VEKSurfaceGeometry = 3,
     VEKVolumeGeometry = 4,
+    VEKInfiniteLineGeometry = 5,
+    VEKInfinitePlaneGeometry = 6,
 };
 
 /// Questions about the geometry of a feature or a body. Each takes null for an answer of nothing, and may raise the
