@@ -9,6 +9,7 @@
 
 class VEKDlgContextualMenu;
 class VEKDlgList;
+class VEKDlgSelectorList;
 class VEKGuiTextSymbol;
 class VEKKFLUICmdStackFrameCtxMenuActivation;
 class VEKKFLUISelectorActivateNotification;
@@ -81,6 +82,8 @@ protected:
     /// Puts into the menu data, or takes out of it, the selection-chain items whose flags are set.
     void OfferSelectionChainItems(bool offered);
 
+    /// The list, five lines high, of a widget that shows several features.
+    VEKDlgSelectorList* CreateFeatureList(const VEKString& name);
     /// The frame's `Select`, after the list has reported a selection to the father; E_FAIL without list.
     HRESULT SelectThrough(VEKDlgList* list);
     void SendToFather(VEKNotification* notification);
@@ -111,6 +114,7 @@ private:
 
     VEKRef<VEKKFLUISelectorActivateNotification> _selectorActivation;
     VEKDlgContextualMenu* _menu = nullptr;
+    VEKGuiContextualMenuData _shownMenuData; ///< Keeps alive what the open menu launches, should the data change.
     bool _hasG0SelectionChain = false;
     bool _hasG1SelectionChain = false;
     bool _newMenuDisplay = true;

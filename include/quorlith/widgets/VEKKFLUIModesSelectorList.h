@@ -77,12 +77,15 @@ public:
     void ReplaceUninversedElement(VEKCommand* sender, VEKNotification* notification, void* data);
 
 private:
-    bool BuildButtons();
+    VEKDlgFrame* BuildButtons();
+    void LayOut(VEKDlgFrame* buttonFrame);
     void ShowNoSelection();
     void AddEntry(const VEKISpecObject_var& feature, const VEKUnicodeString& suffix, bool select);
     void RemoveEntries(const std::vector<int>& lines);
     void ReadSelectionBeforeAppending();
-    void SelectEveryLine();
+    void RememberEveryLine();
+    void ShowSelection(int notify = VEKDlgSilently);
+    /// With a null feature for a line beyond the entries.
     VEKListValVEKISpecObject_var EntriesOn(const std::vector<int>& lines) const;
     void SetBothButtons(unsigned long state, int notify);
     void EnterReplaceMode();

@@ -112,10 +112,11 @@ private:
     };
 
     bool HasLine(int line) const { return line >= 0 && line < std::ssize(_lines); }
+    bool HasCell(int line, int column) const;
     VEKISpecObject_var FeatureAt(int line, int column) const;
     void InsertLine(int line);
     void RefreshLabelsFrom(int line);
-    void UpdateCellLabel(int column, int line, bool isSameFeature, bool withLabels);
+    void ForEachLabelOf(int column, void (VEKGuiTextSymbol::*action)());
     LabelColumn* FindLabelColumn(int column);
     VEKGuiTextSymbol** FindLabelSlot(int line, int column);
     void ReleaseContent();

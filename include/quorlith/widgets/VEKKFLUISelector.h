@@ -151,7 +151,7 @@ private:
     void ShowNoSelection();
     VEKUnicodeString DescribeFeature(const VEKISpecObject_var& feature);
 
-    int Get3DLabelCount() const { return static_cast<int>(_3DLabels.size()); }
+    bool Add3DLabelAt(int index);
     VEKUnicodeString Get3DLabelTextAt(int index) const;
 
     bool _alwaysEdit;
@@ -163,5 +163,5 @@ private:
     VEKISpecObject_var _profile;
     VEKUnicodeString _3DLabelText;
     std::array<VEKUnicodeString, FeatureTypeCount> _singularWords;
-    std::vector<VEKGuiTextSymbol*> _3DLabels;
+    VEKList<VEKGuiTextSymbol*> _3DLabels;
 };

@@ -105,7 +105,7 @@ private:
     void AppendLine(const VEKISpecObject_var& feature, const VEKUnicodeString& text);
     void InsertLine(int line, const VEKISpecObject_var& feature, const VEKUnicodeString& text);
     void ReplaceLine(int line, const VEKISpecObject_var& feature, const VEKUnicodeString& text);
-    void SelectAlone(int line);
+    int FindFirstSelectedLine() const;
     void ShowNoSelection();
 
     void ElementSelection();

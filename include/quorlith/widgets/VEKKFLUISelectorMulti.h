@@ -68,7 +68,10 @@ private:
     void LayOutWithBagButton();
 
     void RemoveLines(const std::vector<int>& lines);
-    bool TakeRequestOn(const VEKListValVEKISpecObject_var& features, VEKKFLUISelectorList::Status status);
+    VEKListValVEKISpecObject_var GetSelectedFeatures();
+    /// Makes the line of the one feature that a label names the active one. Answers it; null when the list lacks it.
+    VEKISpecObject_var TakeRequestOn(const VEKListValVEKISpecObject_var& features, VEKKFLUISelectorList::Status status);
+    void ShowOnlyFeature(const VEKISpecObject_var& feature, const VEKUnicodeString& text);
     void Recount();
     void UpdateText();
     void ReplaceUninversedElement(VEKCommand* sender, VEKNotification* notification, void* data);
