@@ -23,6 +23,7 @@ class VEK_API VEKIVopAbsorptionServices : public VEKBaseUnknown
 
 VEK_DECLARE_HANDLE(VEKIVopSetServices);
 VEK_DECLARE_HANDLE(VEKIVopAbsorptionServices);
+VEK_DECLARE_HANDLE(VEKIVopOrderingServices);
 
 /// Makes the services on the structure of a part.
 class VEK_API VEKVopImplementServicesAccess
@@ -30,4 +31,5 @@ class VEK_API VEKVopImplementServicesAccess
 public:
     static HRESULT CreateVopSetServices(VEKIVopSetServices_var& oServices);
     static HRESULT CreateVopAbsorptionServices(VEKIVopAbsorptionServices_var& oServices);
+    static HRESULT CreateVopOrderingServices(VEKIVopOrderingServices_var& oServices);
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <quorlith/Export.h>
+#include <shape/VEKIVopResizableVisu.h>
+
+/// The extent at which an axis system is shown: one length for its three axes.
+class QUORLITH_API VEKKFLBoundingBoxAxisSystemForResizedVisu : public VEKBoundingBoxForResizedVisu
+{
+    VEK_DECLARE_CLASS(VEKKFLBoundingBoxAxisSystemForResizedVisu);
+
+    virtual HRESULT SetLengthX(const double& length);
+    virtual HRESULT GetLengthX(double& oLength);
+
+private:
+    double _lengthX = 0;
+};
