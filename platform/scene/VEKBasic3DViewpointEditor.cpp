@@ -134,13 +134,12 @@ void VEKBasic3DViewpointEditor::DriveZoom(const VEKViewerEvent& event)
 
 void VEKBasic3DViewpointEditor::MouseTranslate(const VEKViewerEvent& event)
 {
-    const VEKPixel step = StepTo(event.position);
-    const VEK3DViewpoint* view = Get3DViewpoint();
+    const VEKPixel from = std::exchange(_lastPosition, event.position);
+    VEK3DViewpoint* view = Get3DViewpoint();
     if (!view || !GetVizViewer())
         return;
-    const float divisor = view->GetZoom() * static_cast<float>(GetVizViewer()->GetGraphicSize().height);
-    if (divisor != 0)
-        Jump(VEKMathVectorf(step.x * view->GetStretch(), -step.y, 0) * (-2 / divisor), {});
+    const VEKViewport& viewport = GetVizViewer()->GetGraphicSize();
+    view->SetTarget(view->GetTarget() + (view->FromPixel(from, viewport) - view->FromPixel(event.position, viewport)));
 }
 
 void VEKBasic3DViewpointEditor::Focus(const VEKViewerEvent& event)

@@ -53,6 +53,7 @@ private:
         bool shown = true;
     };
 
+    void RemoveDrawing();
     void RemoveBodies();
     void AddBody(VEK3DBagRep& bag, const VEKBody& body) const;
     void AddFaces(VEK3DBagRep& bag, const VEKBody& body) const;

@@ -85,6 +85,7 @@ private:
     void ShowPointerOver(bool over);
 
     void AttachToReference();
+    void FollowReference();
     void MoveTo(const VEKISpecObject_var& feature);
     void PairWithTwin(const VEKISpecObject_var& feature);
     void EndTwin();
@@ -116,7 +117,7 @@ private:
     bool _shown = true;
     unsigned int _color = VEKColorMap::Error;
     unsigned int _noPick = 0;
-    VEKVar<VEKIUdfComparisonWindow> _comparisonWindow;
+    VEKWeak<VEKIUdfComparisonWindow> _comparisonWindow;
     VEKWeak<VEKGuiTextSymbol> _twin;
     int _format = 1;
     bool _placed;

@@ -46,7 +46,6 @@ private:
     struct Layout;
 
     Layout LayOut(const VEKRender& render, const VEK3DViewpoint& view) const;
-    VEKMathDirectionf GetDrawingDirection(const VEK3DViewpoint& view) const;
     void DrawMarkers(VEKRender& render, const VEK3DViewpoint& view, const Layout& layout) const;
     static void DrawPickSquare(VEKRender& render, const VEK3DViewpoint& view, const Layout& layout);
 

@@ -16,7 +16,7 @@ class QUORLITH_API VEKSurfacicBasic3DViewpointEditor : public VEKBasic3DViewpoin
         ZoomOnly = 3,
         TranslateOnly = 4,
         TranslateAndZoom = 5,
-        Unrestricted = 6, ///< The base editor's own table.
+        Unrestricted = 6, ///< The base editor's own table, in which a drag has no axis to turn about.
     };
 
     VEKSurfacicBasic3DViewpointEditor(const VEKString& iName, VEK3DViewpoint& iViewpoint, int iMode);
