@@ -55,6 +55,7 @@ protected:
     /// Answers the object that the checked path stands for, and may change the path's leaf; null refuses the path.
     virtual VEKBaseUnknown_var Featurize(VEKPathElement& path, int valuating);
 
+    bool TakesMany() const { return (GetBehavior() & (VEKAgentTakesMany | VEKAgentTakesManyWithPalette)) != 0; }
     VEKPathElement* GetPreValue() const { return _preValue.Get(); }
     VEKPathElement* GetPathInPSO() const { return _pathInPSO.Get(); }
     void SetPathInPSO(VEKPathElement* path) { _pathInPSO = VEKShare(path); }
@@ -65,7 +66,6 @@ protected:
 private:
     VEKRef<VEKPathElement> ProcessPath(VEKRef<VEKPathElement> path, int valuating);
     void Keep(VEKPathElement* path);
-    bool TakesMany() const { return (GetBehavior() & (VEKAgentTakesMany | VEKAgentTakesManyWithPalette)) != 0; }
 
     VEKListValVEKString _types;
     VEKRef<VEKSO> _values = VEKMake<VEKSO>();
