@@ -14,6 +14,7 @@ protected:
     {
         return AddStarter(last, "PrtActiveInactive");
     }
+    static VEKRef<VEKCmdAccess> AddResetPropertiesItem(VEKCmdAccess* last) { return AddStarter(last, "PrtResetProp"); }
     static VEKRef<VEKCmdAccess> AddReorderItem(VEKCmdAccess* last) { return AddStarter(last, "PrtReorder"); }
     static VEKRef<VEKCmdAccess> AddIsolateItem(VEKCmdAccess* last) { return AddStarter(last, "PrtIsolate"); }
     static VEKRef<VEKCmdAccess> AddUpdateLinkItem(VEKCmdAccess* last) { return AddStarter(last, "PrtUpdateLink"); }
