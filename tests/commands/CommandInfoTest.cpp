@@ -1,0 +1,36 @@
+#include <foundation/VEKDictionary.h>
+#include <quorlith/commands/VEKKFLUIStateCmdInfo.h>
+#include <shape/VEKIVopPartInfrastructurePreferencesAtt.h>
+#include <shape/VEKIVopPartInfrastructureSettingAtt.h>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Info = VEKKFLUIStateCmdInfo;
+
+TEST(CommandInfo, OnlyAnUnsetDatumModeFollowsThePreference)
+{
+    using Preferences = VEKIVopPartInfrastructurePreferencesAtt;
+    const auto preferences = VEKInstantiateComponent<Preferences>(Preferences::Controller);
+    const Info unset;
+    for (const int preferred : {0, 5}) {
+        preferences->SetDatumMode(preferred);
+        EXPECT_EQ(unset.IsDatumModeOn(), preferred ? 1 : 0);
+        for (const auto& [mode, answer] : {std::pair(1, 1), {2, 0}, {3, 0}, {7, 7}})
+            EXPECT_EQ(Info(Info::VEKKFLUIStateCmdDatumMode(mode)).IsDatumModeOn(), answer);
+    }
+    VEKSetPartInfrastructurePresent(false);
+    EXPECT_EQ(unset.IsDatumModeOn(), 0);
+}
+
+TEST(CommandInfo, OnlyAPlainShapeFeatureAddsMaterialByDefault)
+{
+    for (const auto& [context, operation] : {std::pair(0, 1), {1, 2}, {3, 1}}) {
+        const Info info(Info::DatumOff, Info::VEKKFLUIStateCmdContext(context));
+        EXPECT_EQ(info.IsShapeFeatureModeOn(), context);
+        EXPECT_EQ(info.GetBooleanOperation(), operation);
+    }
+}
+
+} // namespace
