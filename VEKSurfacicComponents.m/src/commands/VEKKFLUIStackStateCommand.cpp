@@ -1,0 +1,359 @@
+// The life of a stack state command: start, suspension, resumption and end.
+
+#include <quorlith/commands/VEKKFLUIStackStateCommand.h>
+
+#include "CurrentWarningManager.h"
+#include "GeometryFilter.h"
+#include "StackedResults.h"
+
+#include <commands/VEKStateActivateNotification.h>
+#include <commands/VEKUndoEngine.h>
+#include <foundation/VEKMsgCatalog.h>
+#include <foundation/VEKScopeExit.h>
+#include <interaction/VEKPathElementAgent.h>
+#include <model/VEKIDescendants.h>
+#include <quorlith/commands/VEKGuiCommandStack.h>
+#include <quorlith/commands/VEKGuiUpdateWarningPanel.h>
+#include <quorlith/commands/VEKKFLUIStateCmdInfo.h>
+#include <quorlith/menus/VEKGuiCommandStackNotification.h>
+#include <quorlith/widgets/VEKGuiCommandStackFrame.h>
+#include <quorlith/workbench/VEKIKFLRunCommand.h>
+#include <scene/VEKCSO.h>
+#include <shape/VEKEghBasicHandle.h>
+#include <shape/VEKGeometricTypes.h>
+#include <shape/VEKIAnalysisSelection.h>
+#include <shape/VEKIApplyTvrParmToMultiple.h>
+#include <shape/VEKIKvo3DBehavior.h>
+#include <shape/VEKIMechanicalTool.h>
+#include <shape/VEKIWydDynAnalysisRootNode.h>
+#include <shell/VEKFrmEditor.h>
+#include <shell/VEKIProgressTask.h>
+#include <shell/VEKIUIActivate.h>
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+VEK_IMPLEMENT_COMPONENT(VEKKFLUIStackStateCommand, VEKStateCommand);
+VEK_REGISTER_TIE(VEKIProgressTask, VEKKFLUIStackStateCommand);
+VEK_REGISTER_TIE(VEKIApplyTvrParmToMultiple, VEKKFLUIStackStateCommand);
+
+int VEKKFLUIStackStateCommand::UpdateErrorMS = 0;
+
+namespace {
+
+constexpr int receivedValueUndoFlags = 8;
+
+/// The commands whose line shows a text of their own in place of their class name.
+struct LineTitle
+{
+    std::string_view className;
+    const char* catalog;
+    const char* key;
+};
+
+constexpr LineTitle lineTitles[] = {
+    {"VEKSurfacic2DModeSV", "VEKSurfacicCheckHeader", "2DModeName"},
+    {"VEKSurfacic2DModeLL", "VEKSurfacicCheckHeader", "2DModeName"},
+    {"VEKSurfacic2DModeLLNP", "VEKSurfacicCheckHeader", "2DModeName"},
+    {"VEKSurfacic2DModeNP", "VEKSurfacicCheckHeader", "2DModeName"},
+    {"VEKSurfacic2DModeNV", "VEKSurfacicCheckHeader", "2DModeName"},
+    {"VEKKFLUIMultiple", "VEKKFLUIMultiplePanel", "Title"},
+    {"VEKKFLUIMultiplePlane", "VEKKFLUIMultiplePlanePanel", "Title"},
+    {VEKKFLUIStackStateCommand::NonConnexClassName, "VEKKFLUINonConnexPanel", "RunningCommandTitle"},
+};
+
+/// The start-ups that may lie outside the shape-design catalog, and those that name their line better than the plain
+/// point that they make.
+constexpr std::string_view startUpsOfAnyCatalog[] = {"KFLSweepVarSketch", "KFLSketchStacked", "KFLGoToProfileDef",
+                                                     "KFLMultiplePoint"};
+constexpr std::string_view startUpsShownAlways[] = {"KFLMidpoint", "KFLEndpoint"};
+
+bool IsAmong(const VEKUnicodeString& name, std::span<const std::string_view> names)
+{
+    return std::ranges::find(names, name.Str()) != names.end();
+}
+
+VEKUnicodeString LineNameOf(const VEKUnicodeString& className)
+{
+    const auto* title = std::ranges::find(lineTitles, className.Str(), &LineTitle::className);
+    return title == std::end(lineTitles) ? className : VEKMsgCatalog::BuildMessage(title->catalog, title->key);
+}
+
+/// The command's feature, or the start-up that stands for it.
+VEKISpecObject_var LineFeatureOf(const VEKUnicodeString& name, VEKISpecObject_var feature)
+{
+    if (IsAmong(name, startUpsShownAlways) || (!feature && IsAmong(name, startUpsOfAnyCatalog)))
+        return GetVEKIKFLRunCommandInterface(name, nullptr, {});
+    if (!feature && !name.IsEmpty())
+        GetVEKIKFLRunCommandInterface(name.CStr(), feature, nullptr);
+    return feature;
+}
+
+bool IsShapeGeometry(const VEKISpecObject_var& feature)
+{
+    const VEKIKvo3DBehavior_var behavior = feature;
+    return behavior && SUCCEEDED(behavior->IsAShape()) && feature->IsSubTypeOf("KFLGeom");
+}
+
+template <class Visit>
+void ForEachField(VEKDialog* container, const Visit& visit)
+{
+    for (int number = 0; container && number < container->GetChildCount(); ++number) {
+        VEKDialog* child = container->GetChildFromChildNumber(number);
+        if (auto* field = VEKQuery<VEKGuiCommandStackFrame>(child))
+            visit(*field);
+        else
+            ForEachField(child, visit);
+    }
+}
+
+void UpdateDynamicAnalyses(const VEKIDescendants_var& part)
+{
+    VEKListValVEKISpecObject_var roots;
+    if (part)
+        part->GetAllChildren(VEKIWydDynAnalysisRootNode::ClassName(), roots);
+    if (roots.IsEmpty())
+        return;
+    const VEKIWydDynAnalysisRootNode_var root = roots[1];
+    for (const VEKIWydDynAnalysis_var& analysis : root->GetAnalyses())
+        root->UpdateAnalysis(analysis);
+}
+
+} // namespace
+
+VEKKFLUIStackStateCommand::VEKKFLUIStackStateCommand(const VEKString& name, std::uint64_t behavior, VEKCommandMode mode,
+                                                     int featureMode, const VEKPathElement* workingPath,
+                                                     const VEKPathElement* activeObjectPath, VEKKFLUIStateCmdInfo* info)
+    : VEKZEBUIPanelStateCmd(name, behavior, mode, featureMode, workingPath, activeObjectPath), _info(info)
+{}
+
+VEKKFLUIStackStateCommand::~VEKKFLUIStackStateCommand()
+{
+    CloseWarningDialog();
+    if (IsStartedOnTheFly() && _purgeUndoAtDestruction)
+        PurgeOwnUndoRequests();
+}
+
+VEKStatusChangeRC VEKKFLUIStackStateCommand::Activate(VEKCommand* from, VEKNotification* notification)
+{
+    const VEKISpecObject_var feature = GiveMyFeature();
+    const VEKRef<VEKGuiCommandStack> stack = GetStack();
+    if (const auto* activation = VEKQuery<VEKStateActivateNotification>(notification)) {
+        if (activation->GetType() == VEKStateActivateNotification::Resume)
+            Resume(*stack, feature);
+        else
+            Start(*stack, feature, activation->GetType() == VEKStateActivateNotification::Begin);
+    }
+    if (const VEKIKFLWarningDiagnosisMng_var warnings = FindCurrentWarningManager())
+        warnings->StartCollecting();
+    return VEKCommand::Activate(from, notification);
+}
+
+VEKStatusChangeRC VEKKFLUIStackStateCommand::Desactivate(VEKCommand* from, VEKNotification* notification)
+{
+    GetStack()->Increase(GetCurrentState(), GiveMyFeature());
+    if (const VEKIKFLWarningDiagnosisMng_var warnings = FindCurrentWarningManager())
+        warnings->StopCollecting();
+    SetManipulatorsActive(false);
+    Hide3DLabels(GiveMyDialogPanel());
+    DesactivateCommand();
+    return VEKCommand::Desactivate(from, notification);
+}
+
+VEKStatusChangeRC VEKKFLUIStackStateCommand::Cancel(VEKCommand* from, VEKNotification* notification)
+{
+    RemoveAnalyseNotificationCB(nullptr, VEKGuiCommandStackNotification::ClassName());
+    const VEKRef<VEKGuiCommandStack> stack = GetStack();
+    stack->Decrease(GetBehavior());
+    TakeBackFeatureId(*stack);
+
+    if (const VEKIKFLWarningDiagnosisMng_var warnings = FindCurrentWarningManager()) {
+        warnings->StopCollecting();
+        warnings->ClearDiagnoses();
+    }
+    if (_warningPanel)
+        _warningPanel->SetCallerCommand(nullptr);
+    if (IsStartedByHeader()) {
+        EndAnalyses();
+        VEKGuiBasicUtilitiesServices::SetWorkingPath(nullptr);
+    }
+    return VEKZEBUIPanelStateCmd::Cancel(from, notification);
+}
+
+void VEKKFLUIStackStateCommand::StartCommandDyn(VEKCommand*, VEKNotification* notification, void*)
+{
+    VEKGuiCommandStack* stack = VEKGuiCommandStack::Instance(nullptr, nullptr);
+    if (VEKCheckHeader* filter = FindGeometryFilter()) {
+        stack->GeometricFilterWasOn(filter->IsChecked());
+        if (filter->IsChecked())
+            filter->SetCheck(0, VEKCheckHeader::Notifying);
+    }
+
+    const VEKFrmEditor* editor = VEKFrmEditor::GetCurrentEditor();
+    _savedActivePath = editor ? editor->GetUIActiveObject().GetSubPath(VEKIUIActivate::ClassName()) : nullptr;
+    if (FAILED(ChangeCurrentWorkbench()))
+        _savedActivePath = nullptr;
+    SendNotification(stack, notification);
+}
+
+void VEKKFLUIStackStateCommand::RestoreInitialWorkbench()
+{
+    if (VEKFrmEditor* editor = VEKFrmEditor::GetCurrentEditor(); editor && _savedActivePath)
+        editor->SetUIActiveObject(_savedActivePath.Get(), true);
+}
+
+void VEKKFLUIStackStateCommand::Hide3DLabels(VEKDialog* container)
+{
+    ForEachField(container, [](VEKGuiCommandStackFrame& field) { field.HideAll3DLabel(); });
+}
+
+void VEKKFLUIStackStateCommand::Refresh3DLabels(VEKDialog* container)
+{
+    ForEachField(container, [](VEKGuiCommandStackFrame& field) {
+        field.Refresh3DLabel();
+        field.ShowAll3DLabel();
+    });
+}
+
+void VEKKFLUIStackStateCommand::SetStackPanelAvailability(const VEKBoolean& available)
+{
+    GetStack()->SetStackPanelAvailability(available);
+}
+
+void VEKKFLUIStackStateCommand::StoreUndoFromStackedCommands(const VEKBoolean& store)
+{
+    GetStack()->SetStoreStackUndoMode(store);
+}
+
+void VEKKFLUIStackStateCommand::GiveCreationStack(VEKListValVEKISpecObject_var& oFeatures, VEKGuiCommandStack* stack)
+{
+    if (stack)
+        stack->GetFeaturesStack(oFeatures);
+}
+
+void VEKKFLUIStackStateCommand::GiveFullStack(VEKListValVEKISpecObject_var& oFeatures, VEKGuiCommandStack* stack)
+{
+    GiveCreationStack(oFeatures, stack);
+    if (!stack || oFeatures.IsEmpty())
+        return;
+    for (VEKISpecObject_var father = oFeatures[1]->GetFather();
+         father && !VEKIMechanicalTool_var(father) && !VEKIKFLTool_var(father); father = father->GetFather())
+        oFeatures.InsertAt(1, father);
+}
+
+VEKRef<VEKGuiCommandStack> VEKKFLUIStackStateCommand::GetStack()
+{
+    return VEKShare(VEKGuiCommandStack::Instance(this, _info));
+}
+
+void VEKKFLUIStackStateCommand::Start(VEKGuiCommandStack& stack, VEKISpecObject_var feature, bool firstTime)
+{
+    if (firstTime && _info && IsStartedByHeader())
+        stack.StoreFeatureId(_info->GetFeatureId());
+
+    const VEKUnicodeString name = LineNameOf(GiveMyClassName());
+    feature = LineFeatureOf(name, feature);
+    AddAnalyseNotificationCB(nullptr, VEKGuiCommandStackNotification::ClassName(),
+                             &VEKKFLUIStackStateCommand::StartCommandDyn);
+    stack.Increase(feature, IsStartedByHeader(), name.CStr(), GiveMyClassIconName(), GetBehavior());
+
+    if (const VEKIAnalysisSelection_var analyses = VEKGuiBasicUtilitiesServices::GetCurrentContainer())
+        analyses->AddAnalysedObject(feature);
+    if (firstTime && IsStartedOnTheFly())
+        stack.AppendContextualFeatures(feature);
+}
+
+void VEKKFLUIStackStateCommand::Resume(VEKGuiCommandStack& stack, const VEKISpecObject_var& feature)
+{
+    RestoreInitialWorkbench();
+    _savedActivePath = nullptr;
+
+    TakeBackFeatureId(stack);
+    stack.DecreaseState();
+
+    if (VEKCSO* currentSet = GetCSO(); currentSet && GetCurrentState()) {
+        OfferResultsToWaitingAgents(*currentSet, stack, feature);
+        currentSet->DispatchChange();
+    }
+
+    if (std::exchange(UpdateErrorMS, 0) == 0)
+        ActivateCommand();
+    SetManipulatorsActive(true);
+    Refresh3DLabels(VEKQuery<VEKDlgDialog>(GiveMyDialogPanel()));
+}
+
+/// The stacked commands share the information object, and each wrote its own identifier there.
+void VEKKFLUIStackStateCommand::TakeBackFeatureId(const VEKGuiCommandStack& stack)
+{
+    if (_info && IsStartedByHeader())
+        _info->SetFeatureId(stack.GetFeatureId());
+}
+
+void VEKKFLUIStackStateCommand::OfferResultsToWaitingAgents(VEKCSO& currentSet, const VEKGuiCommandStack& stack,
+                                                            const VEKISpecObject_var& feature)
+{
+    StackedResults results(currentSet);
+    if (results.IsEmpty())
+        return;
+
+    const VEKDialogState& state = *GetCurrentState();
+    bool someAgentWaits = false;
+    for (int position = 1; position <= state.GetDialogAgentSize(); ++position) {
+        auto* agent = VEKQuery<VEKPathElementAgent>(state.GetDialogAgent(position));
+        someAgentWaits = someAgentWaits || agent;
+        if (!agent || !TryResults(results, *agent, feature))
+            continue;
+
+        VEKBoolean storeUndo = VEKTrue;
+        stack.GetStoreStackUndoMode(storeUndo);
+        if (storeUndo)
+            AddLocalUndo(VEKMake<VEKCommandGlobalUndo>().Get(), receivedValueUndoFlags);
+        if (results.HandTo(*agent, GetHSO()))
+            break;
+    }
+    if (someAgentWaits)
+        results.DismissRest();
+}
+
+/// While a shape feature is edited, the agent is to judge the results from that feature's place in its body.
+bool VEKKFLUIStackStateCommand::TryResults(StackedResults& results, VEKPathElementAgent& agent,
+                                           const VEKISpecObject_var& feature)
+{
+    if (_info || !IsShapeGeometry(feature) || GetCurrentFeature() == feature)
+        return results.TryOn(agent);
+
+    const VEKScopeExit restore([this, former = GetCurrentFeature()] { SetCurrentFeature(former); });
+    SetCurrentFeature(feature);
+    return results.TryOn(agent);
+}
+
+void VEKKFLUIStackStateCommand::SetManipulatorsActive(bool active)
+{
+    const std::unique_ptr<VEKListPtrVEKEghBasicHandle> handles(GiveMyManipulators());
+    if (!handles)
+        return;
+    for (VEKEghBasicHandle* handle : *handles)
+        if (handle)
+            handle->SetActivity(active, true);
+}
+
+void VEKKFLUIStackStateCommand::EndAnalyses()
+{
+    UpdateDynamicAnalyses(VEKGuiBasicUtilitiesServices::GetCurrentPart());
+    if (const VEKIAnalysisSelection_var analyses = VEKGuiBasicUtilitiesServices::GetCurrentContainer())
+        analyses->RemoveAnalysedObject(GiveMyFeature());
+}
+
+/// Removes the requests that were made since this command began.
+void VEKKFLUIStackStateCommand::PurgeOwnUndoRequests()
+{
+    VEKUndoEngine* engine = GetEditor() ? GetEditor()->GetNoEngine() : nullptr;
+    if (!engine)
+        return;
+    for (int number = engine->GetUndoNumber(engine->GetLastUndoRequest()); number >= 0; --number) {
+        if (engine->GetUndoRequest(number)->IsAKindOf(VEKFirstStateUndoRequest::ClassName()))
+            return;
+        engine->RemoveUndo(number);
+    }
+}
