@@ -3,6 +3,7 @@
 #include <commands/VEKTransaction.h>
 #include <scene/VEK3DBagRep.h>
 #include <scene/VEK3DGeomRep.h>
+#include <scene/VEKDiscardingRender.h>
 #include <scene/VEKI3DGeoVisu.h>
 #include <scene/VEKISO.h>
 #include <scene/VEKIVisSubElement.h>
@@ -187,6 +188,10 @@ void VEKViewer::Drag(const VEKPixel& pixel)
     _dragged = true;
     _pressed->FollowPointer(view.FromPixel(pixel, GetGraphicSize()) - view.FromPixel(from, GetGraphicSize()), view);
     Send<VEKManipulate>({MakeEvent(0), _pressed, true});
+
+    // A screen is redrawn between two steps, and what is dragged may take each step in only then.
+    VEKDiscardingRender frame(*this);
+    Draw(frame);
 }
 
 void VEKViewer::ReleaseButton()
