@@ -1,0 +1,3 @@
+#include <quorlith/commands/VEKSurfacicUIModelFor3DRep.h>
+
+VEK_IMPLEMENT_COMPONENT(VEKSurfacicUIModelFor3DRep, VEKModelForRep3D);
