@@ -54,8 +54,11 @@ VEKIContainer_var VEKContainer::GetCatalogContainer(const VEKUnicodeString& cata
     // A library loaded since the catalog was opened may have declared more types.
     if (!opened || opened->_membersByRank.size() != types.size()) {
         opened = VEKMake<VEKContainer>();
+        // A start-up stands for its type, so it bears no number.
         for (const VEKUnicodeString& type : types)
-            opened->CreateFeature(type);
+            if (VEKSpecObject* startUp = VEKSpecObject::Of(opened->CreateFeature(type)))
+                if (const VEKUnicodeString& name = startUp->GetStartUp().baseName; !name.IsEmpty())
+                    startUp->SetName(name);
     }
     return opened;
 }
