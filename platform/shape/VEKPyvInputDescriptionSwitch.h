@@ -11,7 +11,10 @@ public:
     static constexpr int Suspended = 0;
     static constexpr int Effective = 1;
 
-    /// What can be done to a feature's cached description.
+    /// What can be done to a feature's cached description. Descriptions are worked out at each question here, so
+    /// only discarding has an effect.
+    static constexpr int BypassCache = 0;
+    static constexpr int ResumeCache = 1;
     static constexpr int DiscardCache = 2;
 
     /// Published on a feature whose description is to be read again.

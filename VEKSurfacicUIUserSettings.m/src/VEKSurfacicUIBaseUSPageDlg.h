@@ -1,0 +1,29 @@
+#pragma once
+
+#include "VEKSurfacicUIUSPageDlg.h"
+
+/// The widgets of the "General" settings page.
+class VEKSurfacicUIBaseUSPageDlg : public VEKSurfacicUIUSPageDlg
+{
+public:
+    static constexpr const char* Repository = "TorvaneGeneral";
+
+    explicit VEKSurfacicUIBaseUSPageDlg(VEKDialog* parent);
+
+    /// Has every view follow the settings as they now are.
+    static void RefreshViews();
+
+private:
+    void BuildWidgets(const VEKKFLSettings& settings) override { BuildGeneralPage(settings); }
+    void LoadWidgets(const VEKKFLSettings& settings) override { LoadGeneralPage(settings); }
+
+    void BuildGeneralPage(const VEKKFLSettings& settings);
+    void LoadGeneralPage(const VEKKFLSettings& settings);
+
+    void AddBlocks(const VEKKFLSettings& settings);
+    template <class Value>
+    void BindCheck(const char* button, const char* key, void (*afterWriting)() = nullptr);
+    void BindSmoothingButtons();
+    void BindSectionEditors();
+    void OnSectionListModified(int list);
+};

@@ -1,0 +1,375 @@
+#include <foundation/Files.h>
+#include <foundation/VEKDictionary.h>
+#include <model/VEKIContainer.h>
+#include <model/VEKIModelEvents.h>
+#include <model/VEKIRedrawEvent.h>
+#include <model/VEKTvrParmServices.h>
+#include <model/VEKVisManager.h>
+#include <quorlith/settings/VEKSurfacicUIBaseUSAdapter.h>
+#include <quorlith/settings/VEKSurfacicUIWOSUSAdapter.h>
+#include <shape/VEKIKFLAxisLineVisuServices.h>
+#include <shape/VEKIKFLWorkingSupportFactory.h>
+#include <shape/VEKIPrtContainer.h>
+#include <shape/VEKKFLSettings.h>
+#include <shell/VEKEditorPage.h>
+#include <support/PrivateSettings.h>
+#include <support/Session.h>
+#include <topology/VEKGeoFactory.h>
+#include <widgets/VEKDlgLabel.h>
+#include <widgets/VEKDlgSpinner.h>
+#include <widgets/VEKDlgToggleButton.h>
+
+#include <unistd.h>
+
+using namespace testing;
+
+namespace {
+
+const VEKKFLSettings& Settings()
+{
+    return *VEKKFLSettings::GetKFLSettings();
+}
+
+template <auto getter>
+double Read()
+{
+    return (Settings().*getter)();
+}
+
+/// One widget of a page, what the user gives it (a button is clicked), and the setting that it stands for.
+struct Field
+{
+    const char* widget;
+    bool isButton;
+    double edited;
+    double byDefault;
+    const char* repository;
+    const char* key;
+    double (*read)();
+};
+
+constexpr const char* General = "TorvaneGeneral";
+constexpr const char* Support = "TorvaneWOS";
+using S = VEKKFLSettings;
+
+const Field Fields[] = {
+    {"FrameParmMergingDistance", false, 0.02, 0.001, General, "TMMergingDistance", Read<&S::GetTMMergingDistanceValue>},
+    {"FrameParmDeviation", false, 0.5, 0.001, General, "TMDeviation", Read<&S::GetTMDeviationValue>},
+    {"TolerantLayDownCheckButton", true, 1, 0, General, "TMTolerantLayDownState", Read<&S::GetTMTolerantLayDownState>},
+    {"G2Button", true, 2, 0, General, "TMSmoothingType", Read<&S::GetTMSmoothingType>},
+    {"AxisLineCheckButton", true, 0, 1, General, "AxisLineVisuOption", Read<&S::GetAxisLineVisuOption>},
+    {"GroupInputCheckButton", true, 1, 0, General, "GroupInputOption", Read<&S::GetGroupInputOption>},
+    {"TempAnalysisDefaultCheckButton", true, 1, 0, General, "KFLTempAnalysisDefaultBehavior",
+     Read<&S::GetTempAnalysisDefaultBehavior>},
+    {"InheritGPBtn", true, 1, 0, General, "InheritGPMode", Read<&S::GetInheritGPMode>},
+    {"ChkAllowDistorsion", true, 1, 0, Support, "WorkOnSupportDistortionsAutorisation",
+     Read<&S::GetWorkOnSupportDistortionsAutorisation>},
+    {"FrameVSpacing", false, 30, 100, Support, "WorkOnSupportVSpacing", Read<&S::GetWorkOnSupportVSpacing>},
+    {"FrameHSpacing", false, 20, 100, Support, "WorkOnSupportHSpacing", Read<&S::GetWorkOnSupportHSpacing>},
+    {"FrameVGrad", false, 5, 10, Support, "WorkOnSupportVGraduation", Read<&S::GetWorkOnSupportVGraduation>},
+    {"FrameHGrad", false, 4, 10, Support, "WorkOnSupportHGraduation", Read<&S::GetWorkOnSupportHGraduation>},
+    {"FrameSecondDirSpacing", false, 60, 100, Support, "WorkOnSupport3DPrimarySpacings",
+     [] { return Settings().GetWorkOnSupport3DPrimarySpacings()[1]; }},
+    {"LabelUnitEdt", false, 2.5, 1, Support, "WorkOnSupport3DLabelsUnit", Read<&S::GetWorkOnSupport3DLabelsUnit>},
+    {"SpinClippingFactor", false, 7, 4, Support, "WorkOnSupport3DClippingFactor",
+     Read<&S::GetWorkOnSupport3DClippingFactor>},
+    {"SpinMaxLine", false, 300, 200, Support, "WorkOnSupport3DNbMaxLine", Read<&S::GetWorkOnSupport3DNbMaxLine>},
+};
+
+/// The host's settings editor, with both pages.
+class SettingsPages : public Session
+{
+protected:
+    static void OfferEveryBlock()
+    {
+        setenv("VEK_WBQ_INHERIT_GP_UI", "1", 1);
+        setenv("WBQ_SECTION_PROJECT", "1", 1);
+    }
+
+    void Open()
+    {
+        const VEKTransaction transaction;
+        room = new VEKEditorPage(MainWindow(), "Options");
+        pages = {VEKMake<VEKSurfacicUIBaseUSAdapter>(), VEKMake<VEKSurfacicUIWOSUSAdapter>()};
+        ForEachPage([this](VEKEditor& page) { page.BuildEditor(room); });
+        Load();
+    }
+    void Close()
+    {
+        const VEKTransaction transaction;
+        room->RequestDelayedDestruction();
+    }
+    void Load()
+    {
+        ForEachPage([](VEKEditor& page) { page.SetUserSettingsValue(nullptr); });
+    }
+    void Commit()
+    {
+        ForEachPage([](VEKEditor& page) { page.CommitModification(nullptr); });
+    }
+    void Cancel()
+    {
+        ForEachPage([](VEKEditor& page) { page.CancelModification(nullptr); });
+    }
+    void Reset()
+    {
+        ForEachPage([](VEKEditor& page) { page.ResetUserSettingsValue(); });
+    }
+
+    bool Edit(const Field& field)
+    {
+        return field.isButton ? user.Click(field.widget) : user.Type(field.widget, field.edited);
+    }
+    void EditAll()
+    {
+        for (const Field& field : Fields)
+            EXPECT_TRUE(Edit(field)) << field.widget;
+    }
+    double Shown(const char* widget) const
+    {
+        const auto* spinner = user.Find<VEKDlgSpinner>(widget);
+        return spinner ? spinner->GetValue() : std::stod(user.TextOf(widget));
+    }
+    void ExpectAll(double Field::*value)
+    {
+        for (const Field& field : Fields) {
+            SCOPED_TRACE(field.widget);
+            EXPECT_EQ(field.read(), field.*value);
+            if (field.isButton)
+                EXPECT_EQ(user.IsChecked(field.widget), field.*value != 0);
+            else
+                EXPECT_EQ(Shown(field.widget), field.*value);
+        }
+    }
+
+    void ForEachPage(const std::function<void(VEKEditor&)>& action)
+    {
+        for (const VEKRef<VEKEditor>& page : pages)
+            action(*page);
+    }
+
+    VEKWeak<VEKEditorPage> room;
+    std::vector<VEKRef<VEKEditor>> pages;
+};
+
+TEST_F(SettingsPages, CommittedValuesAreReadByAnotherProcess)
+{
+    OfferEveryBlock();
+    EXPECT_EXIT((Open(), EditAll(), Commit(), _exit(HasFailure())), ExitedWithCode(0), "");
+    Open();
+    ExpectAll(&Field::edited);
+}
+
+TEST_F(SettingsPages, CancelAndResetRestore)
+{
+    OfferEveryBlock();
+    Open();
+    EditAll();
+    ExpectAll(&Field::edited);
+    Cancel();
+    Load();
+    ExpectAll(&Field::byDefault);
+
+    EditAll();
+    Commit();
+    Cancel();
+    ExpectAll(&Field::edited);
+    Reset();
+    Cancel();
+    Load();
+    ExpectAll(&Field::byDefault);
+}
+
+TEST_F(SettingsPages, LockedSettingsCannotBeChanged)
+{
+    std::map<std::string, std::string> locks = {
+        {"TorvaneShape",
+         R"(<setting name="AdminSectionNameList" locked="true"/><setting name="WorkOnSupport3DLabels" locked="true"/>)"}};
+    for (const Field& field : Fields)
+        locks[field.repository] += std::string("<setting locked='true' name='") + field.key + "'/>";
+    for (const auto& [repository, settings] : locks)
+        PrivateSettings::Administer(repository, settings);
+    OfferEveryBlock();
+    Open();
+
+    for (const Field& field : Fields)
+        EXPECT_FALSE(Edit(field)) << field.widget;
+    ExpectAll(&Field::byDefault);
+    EXPECT_FALSE(user.Type("SectionListAdmin", "A"));
+    EXPECT_FALSE(user.Type("ThirdDirEdt", "A"));
+    EXPECT_TRUE(user.Type("SectionListUser", "A"));
+}
+
+TEST_F(SettingsPages, OpeningChangesNoSetting)
+{
+    for (const int distortions : {1, 0}) {
+        EXPECT_EXIT(
+            {
+                PrivateSettings::Administer(General, "<setting name='TMSmoothingType'><number>7</number></setting>");
+                PrivateSettings::Administer(Support,
+                                            "<setting name='WorkOnSupportHSpacing'><number>20</number></setting>"
+                                            "<setting name='WorkOnSupportHGraduation'><number>3</number></setting>"
+                                            "<setting name='WorkOnSupport3DNbMaxLine'><number>900</number></setting>"
+                                            "<setting name='WorkOnSupportDistortionsAutorisation'><number>" +
+                                                std::to_string(distortions) + "</number></setting>");
+                Open();
+                EXPECT_EQ(Settings().GetWorkOnSupportDistortionsAutorisation(), distortions);
+                EXPECT_EQ(Settings().GetWorkOnSupportVSpacing(), 100);
+                EXPECT_EQ(Settings().GetWorkOnSupportVGraduation(), 10);
+                EXPECT_EQ(Settings().GetWorkOnSupport3DNbMaxLine(), 900);
+                EXPECT_EQ(Settings().GetTMSmoothingType(), 7);
+                EXPECT_TRUE(user.IsChecked("NoneButton"));
+                EXPECT_EQ(Shown("FrameVSpacing"), distortions ? 100 : 20);
+                _exit(HasFailure());
+            },
+            ExitedWithCode(0), "");
+    }
+}
+
+TEST_F(SettingsPages, WithoutDistortionsUnlockedVerticalValuesFollow)
+{
+    PrivateSettings::Administer(Support, "<setting name='WorkOnSupportVGraduation' locked='true'/>");
+    Open();
+    user.Type("FrameHSpacing", 20);
+    user.Type("FrameHGrad", 4);
+    EXPECT_FALSE(user.CanUse("FrameVSpacing"));
+    EXPECT_EQ(Settings().GetWorkOnSupportVSpacing(), 20);
+    EXPECT_EQ(Shown("FrameVGrad"), 10);
+
+    user.Click("ChkAllowDistorsion");
+    EXPECT_FALSE(user.CanUse("FrameVGrad"));
+    EXPECT_TRUE(user.Type("FrameVSpacing", 35));
+    user.Click("ChkAllowDistorsion");
+    EXPECT_EQ(Settings().GetWorkOnSupportVSpacing(), 20);
+}
+
+TEST_F(SettingsPages, NumbersStayInTheirRangesAndStepWithThePartsScale)
+{
+    const VEKGeoFactory_var factory = VEKIPrtContainer_var(part->GetFeatContainer())->GetGeometricContainer();
+    factory->GetToleranceObject().SetUnitLength(100);
+    Open();
+    EXPECT_DOUBLE_EQ(user.Find<VEKDlgSpinner>("FrameParmMergingDistance")->GetStep(), 0.1);
+    EXPECT_DOUBLE_EQ(user.Find<VEKDlgSpinner>("FrameParmDeviation")->GetStep(), 1);
+
+    constexpr std::tuple<const char*, double, double> Entries[] = {
+        {"FrameParmDeviation", 0, 0.001}, {"FrameHGrad", -2, 10},         {"FrameHGrad", 2.5, 10},
+        {"FrameThirdDirSpacing", 0, 100}, {"SpinClippingFactor", 11, 10}, {"SpinMaxLine", 5, 70}};
+    for (const auto& [widget, typed, shown] : Entries) {
+        user.Type(widget, typed);
+        EXPECT_EQ(Shown(widget), shown) << widget;
+    }
+}
+
+TEST_F(SettingsPages, SectionNamesAndGridLabelsGoStraightToTheController)
+{
+    OfferEveryBlock();
+    Open();
+    user.Type("SectionListAdmin", "R");
+    user.Type("SectionListUser", "Q\nP\nQ\n\nR");
+    user.Type("SecondDirEdt", "Width");
+    Cancel();
+    EXPECT_THAT(Settings().GetAdminSectionNameList(), ElementsAre("R"));
+    EXPECT_THAT(Settings().GetUserSectionNameList(), ElementsAre("Q", "P"));
+    EXPECT_THAT(Settings().GetWorkOnSupport3DLabels(), ElementsAre("X", "Width", "Z"));
+    EXPECT_EQ(user.TextOf("SectionListUser"), "Q\nP\nQ\n\nR");
+    Load();
+    EXPECT_EQ(user.TextOf("SectionListUser"), "P\nQ");
+}
+
+TEST_F(SettingsPages, InternalSwitchMakesTheButtonsActOnTheController)
+{
+    setenv("VEK_WBQ_USE_INTERNAL_SETTINGS_IN_EDITOR", "1", 1);
+    Open();
+    user.Type("FirstDirEdt", "Length");
+    pages.front()->CommitModification(nullptr);
+    EXPECT_THAT(*VEKReadFile(PrivateSettings::UserFile("TorvaneShape")), HasSubstr("Length"));
+
+    user.Type("FrameHGrad", 3);
+    pages.front()->CancelModification(nullptr);
+    EXPECT_EQ(Settings().GetWorkOnSupportHGraduation(), 10);
+    pages.front()->ResetUserSettingsValue();
+    EXPECT_EQ(Settings().GetWorkOnSupport3DLabels()[0], "X");
+}
+
+struct AxisLine : VEKExtension<VEKIKFLAxisLineVisuServices>
+{
+    HRESULT GetAxisLine(VEKMathPoint&, VEKMathPoint&, VEKMathLine&, VEKBoolean&) override { return E_FAIL; }
+    HRESULT UpdateVisualization(VEKBoolean force) override
+    {
+        GetImpl()->GetCallbackManager().DispatchCallbacks(force ? "Forced" : "Asked");
+        return S_OK;
+    }
+};
+
+TEST_F(SettingsPages, TheDisplayFollows)
+{
+    VEKExtend<AxisLine>("AxisLineOfPages");
+    const VEKIKFLWorkingSupportFactory_var supports = part->GetFeatContainer();
+    std::string heard;
+    VEKEventSubscriber listener;
+    const auto listen = [&](VEKBaseUnknown* object, const char* event, const char* word) {
+        listener.AddCallback(object, event, [&heard, word](const VEKEvent&) { heard += word; });
+    };
+    listen(build.Make("AxisLineOfPages").GetImpl(), "Forced", "axis ");
+    listen(VEKVisManager::GetVisManager(), VEKVisManager::Event, "views ");
+    listen(part.GetImpl(), VEKIModelEvents::Event, "part ");
+    Open();
+
+    user.Click("AxisLineCheckButton");
+    Commit();
+    EXPECT_EQ(std::exchange(heard, {}), "axis views ");
+
+    listen(supports->GetWorkingSupportSet(1)->CreateWorkingSupport().GetImpl(), VEKIRedrawEvent::RedrawEvent, "grid ");
+    Commit();
+    Reset();
+    EXPECT_EQ(std::exchange(heard, {}), "part grid part grid ");
+    Cancel();
+    EXPECT_EQ(heard, "views ");
+}
+
+void ExpectTitles(const VEKDialog& widget)
+{
+    const bool isBlank =
+        widget.GetName().Str().find_first_not_of(' ') == std::string::npos || widget.GetName() == "Unit";
+    if (!isBlank && (dynamic_cast<const VEKDlgLabel*>(&widget) || dynamic_cast<const VEKDlgToggleButton*>(&widget) ||
+                     widget.IsAKindOf("VEKDlgToolsOptionsFrame"))) {
+        EXPECT_NE(widget.GetTitle(), "") << widget.GetName();
+    }
+    for (int child = 0; child < widget.GetChildCount(); ++child)
+        ExpectTitles(*widget.GetChildFromChildNumber(child));
+}
+
+TEST_F(SettingsPages, EveryWidgetHasItsTextAndNothingOutlivesThePages)
+{
+    OfferEveryBlock();
+    const auto visit = [this] {
+        Open();
+        ExpectTitles(*room);
+        Close();
+        Load();
+        pages.clear();
+        return VEKBaseUnknown::CountLiveObjects();
+    };
+    const long afterFirstVisit = visit();
+    EXPECT_EQ(visit(), afterFirstVisit);
+}
+
+TEST_F(SettingsPages, MissingServicesOnlyLeaveWidgetsOut)
+{
+    user.CloseWindow();
+    VEKTvrParmServices::SetPresent(false);
+    Open();
+    for (const char* absent : {"FrameParmDeviation", "FrameVSpacing", "InheritGPFrm", "SectionsFrame"})
+        EXPECT_EQ(user.Find(absent), nullptr) << absent;
+    EXPECT_NE(user.Find("TMDeviationLock"), nullptr);
+    EXPECT_TRUE(user.Click("ChkAllowDistorsion") && user.Click("ChkAllowDistorsion"));
+    EXPECT_EQ(Settings().GetWorkOnSupportVSpacing(), 100);
+    Commit();
+    Close();
+
+    VEKKFLSettings::SetPresent(false);
+    Open();
+    EXPECT_EQ(user.Find("General")->GetChildCount() + user.Find("OnSupport")->GetChildCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,310 @@
+#include <foundation/Files.h>
+#include <foundation/VEKDictionary.h>
+#include <model/VEKINavigateObject.h>
+#include <model/VEKIStandardManager.h>
+#include <model/VEKIStandardUserFrame.h>
+#include <model/VEKParmDictionary.h>
+#include <model/VEKStandardEditor.h>
+#include <model/VEKTvrParamFrame.h>
+#include <model/VEKTvrParmServices.h>
+#include <quorlith/services/VEK3DModelingStandardServices.h>
+#include <quorlith/services/VEKKFLUIStandardServices.h>
+#include <quorlith/services/VEKSurfacicUIDefaultValues.h>
+#include <quorlith/settings/VEKKFLUIStdPanelAdapter.h>
+#include <quorlith/workbench/VEKIQONXMLStandards.h>
+#include <support/PrivateSettings.h>
+#include <support/Session.h>
+
+#include <unistd.h>
+
+using namespace testing;
+
+namespace {
+
+using Standard = VEKKFLUIStandardServices;
+using Defaults = VEK3DModelingStandardServices;
+
+constexpr const char* TeamStandard = R"(<standard>
+  <group name="AxisSystem">
+    <value name="Current" type="boolean">No</value>
+    <group name="Look"/>
+    <value name="Size" type="length">2cm</value>
+  </group>
+  <group name="Surfaces">
+    <group name="Offset">
+      <value name="Distance" type="length">0.01m</value>
+      <value name="Draft" type="angle">1.5707963267948966rad</value>
+      <value name="Both" type="boolean">Yes</value>
+      <value name="Side">Left</value>
+      <value name="Odd">Maybe</value>
+      <group name="Fine"><value name="Step" type="length">3</value></group>
+    </group>
+  </group>
+</standard>)";
+
+/// Keeps its defaults under "Offset". Each failure leaves a misleading output behind.
+struct OffsetNaming : VEKExtension<VEKIQONXMLStandards>
+{
+    HRESULT GetStandardValueName(const VEKUnicodeString& name, VEKUnicodeString& oPath) override
+    {
+        oPath = name == "Unknown" ? "Offset.Both" : "Offset." + name;
+        return name == "Unknown" ? E_FAIL : S_OK;
+    }
+    HRESULT ConvertStringToInteger(const VEKUnicodeString&, const VEKUnicodeString& text, int& oValue) override
+    {
+        oValue = text == "Left" ? 1 : 2;
+        return text == "Left" || text == "Right" ? S_OK : E_FAIL;
+    }
+    HRESULT ConvertIntegerToString(const VEKUnicodeString&, VEKUnicodeString& oText, int value) override
+    {
+        oText = value == 1 ? "Left" : "Right";
+        return value == 1 || value == 2 ? S_OK : E_FAIL;
+    }
+};
+
+class Standards : public Session
+{
+protected:
+    Standards()
+    {
+        setenv("VEKCollectionStandard", PrivateSettings::Folder().c_str(), 1);
+        VEKReplaceFile(file, TeamStandard);
+        VEKExtend<OffsetNaming>("OffsetWithStandard");
+    }
+
+    static VEKIStandardManager_var Manager()
+    {
+        VEKIStandardManager_var manager;
+        Standard::GetStandardManager(manager);
+        return manager;
+    }
+    static std::string Text(const char* path, int depth = 0)
+    {
+        VEKUnicodeString text = "none";
+        Standard::GetStringValue(path, text, depth);
+        return text.Str();
+    }
+    static VEKIStandardObject_var TopObject(int position)
+    {
+        Text("Current");
+        VEKIStandard_var standard;
+        Manager()->GetStandard("3DModelingDefaultValues:3DModelingDefaultValues", standard);
+        return standard->GetTopObjects()[position];
+    }
+    VEKISpecObject* Offset() { return build.Make("OffsetWithStandard").Get(); }
+
+    const std::string file = PrivateSettings::Folder() + "/3DModelingDefaultValues/3DModelingDefaultValues.xml";
+    const VEKITvrType_var length = VEKParmDictionary::LengthType();
+    const VEKITvrType_var angle = VEKParmDictionary::AngleType();
+};
+
+TEST_F(Standards, ValuesAreFoundAtTheirDepthAndConverted)
+{
+    EXPECT_EQ(Text("Offset.Fine.Step"), "3");
+    EXPECT_EQ(Text("Step"), "none");
+    EXPECT_EQ(Text("Step", 1), "3");
+    EXPECT_EQ(Text("Current", 1), "none");
+
+    double value = 0;
+    EXPECT_EQ(Standard::GetDoubleValue("Offset.Distance", length, value), S_OK);
+    EXPECT_DOUBLE_EQ(value, 10);
+    EXPECT_EQ(Standard::GetDoubleValue("Offset.Draft", angle, value), S_OK);
+    EXPECT_EQ(Standard::GetDoubleValue("Offset.Distance", angle, value), E_FAIL);
+    EXPECT_DOUBLE_EQ(value, 90);
+
+    VEKBoolean yes = 7;
+    EXPECT_EQ(Standard::GetBooleanValue("Offset.Odd", yes), E_FAIL);
+    EXPECT_EQ(yes, 7);
+}
+
+TEST_F(Standards, WrittenValuesAreReadByAnotherProcess)
+{
+    EXPECT_EXIT(_exit(Defaults::SetStdDefaultDoubleValue(Offset(), "Distance", 25, Defaults::InStandard) != S_OK ||
+                      Defaults::SetStdDefaultBooleanValue(Offset(), "Both", 2, Defaults::InStandard) != S_OK ||
+                      Defaults::SetStdDefaultIntegerValue(Offset(), "Side", 2, Defaults::InStandard) != S_OK ||
+                      Standard::SetDoubleValue("Offset.Draft", angle, 30) != S_OK),
+                ExitedWithCode(0), "");
+    EXPECT_THAT((std::array{Text("Offset.Distance"), Text("Offset.Both"), Text("Offset.Side"), Text("Offset.Draft"),
+                            Text("Step", 1)}),
+                ElementsAre("25mm", "No", "Right", "30deg", "3"));
+}
+
+TEST_F(Standards, ThePartComesBeforeTheStandard)
+{
+    const auto read = [](VEKISpecObject* feature) {
+        std::tuple<VEKBoolean, double, int> values = {9, 9, 9};
+        Defaults::GetStdDefaultBooleanValue(feature, "Both", std::get<0>(values));
+        Defaults::GetStdDefaultDoubleValue(feature, "Distance", std::get<1>(values));
+        Defaults::GetStdDefaultIntegerValue(feature, "Side", std::get<2>(values));
+        return values;
+    };
+    EXPECT_THAT(read(nullptr), FieldsAre(9, 9, 9));
+    EXPECT_THAT(read(Offset()), FieldsAre(1, 10, 1));
+
+    Defaults::SetStdDefaultBooleanValue(nullptr, "Both", VEKFalse, Defaults::InPart);
+    Defaults::SetStdDefaultDoubleValue(nullptr, "Distance", 4, Defaults::InPart);
+    Defaults::SetStdDefaultIntegerValue(nullptr, "Side", 2, 5);
+    EXPECT_THAT(read(Offset()), FieldsAre(0, 4, 2));
+    EXPECT_EQ(VEKReadFile(file), TeamStandard);
+}
+
+TEST_F(Standards, FailedNamingOrConversionReadsAndWritesNothing)
+{
+    VEKBoolean yes = 9;
+    int number = 9;
+    EXPECT_THAT(
+        (std::array{Defaults::GetStdDefaultBooleanValue(Offset(), "Unknown", yes),
+                    Defaults::GetStdDefaultIntegerValue(Offset(), "Odd", number),
+                    Defaults::SetStdDefaultBooleanValue(Offset(), "Unknown", VEKFalse, Defaults::InStandard),
+                    Defaults::SetStdDefaultBooleanValue(Offset(), "Absent", VEKFalse, Defaults::InStandard),
+                    Defaults::SetStdDefaultIntegerValue(Offset(), "Side", 3, Defaults::InStandard),
+                    Defaults::SetStdDefaultDoubleValue(build.Point().Get(), "Distance", 1, Defaults::InStandard),
+                    Standard::SetDoubleValue("Offset.Distance", VEKParmDictionary::BooleanType(), 1)}),
+        Each(E_FAIL));
+    EXPECT_EQ(yes, 9);
+    EXPECT_EQ(number, 9);
+    EXPECT_EQ(VEKReadFile(file), TeamStandard);
+}
+
+TEST_F(Standards, WithoutACollectionTheShippedStandardChangesInMemoryOnly)
+{
+    ASSERT_EQ(chdir(PrivateSettings::Folder().c_str()), 0); // Where an empty folder name would lead.
+    setenv("VEKCollectionStandard", "", 1);
+    EXPECT_EQ(Text("Current"), "Yes");
+    EXPECT_EQ(Standard::SetBooleanValue("Current", VEKFalse), S_OK);
+    EXPECT_EQ(Text("Current"), "No");
+    EXPECT_EQ(VEKReadFile(file), TeamStandard);
+}
+
+TEST_F(Standards, UnsoundFileIsNamedIgnoredAndLeftAlone)
+{
+    for (const std::string& content : {std::string(TeamStandard, 120), std::string("<standard><value/></standard>")}) {
+        VEKReplaceFile(file, content);
+        EXPECT_EQ(Standard::SetBooleanValue("Current", VEKFalse), E_FAIL);
+        EXPECT_EQ(VEKSurfacicUIDefaultValues().GetCurrentCheckButtonStatus(), 1);
+        EXPECT_THAT(Manager()->GetDiagnostic().Str(), HasSubstr(file));
+        EXPECT_EQ(VEKReadFile(file), content);
+    }
+
+    VEKReplaceFile(file, TeamStandard);
+    EXPECT_EQ(Text("Current"), "No");
+    VEKReplaceFile(file, "<standard>");
+    EXPECT_EQ(Standard::SetBooleanValue("Current", VEKTrue), S_OK);
+    EXPECT_EQ(VEKReadFile(file), "<standard>");
+}
+
+TEST_F(Standards, PartKeepsOptionsAndLists)
+{
+    VEKSurfacicUIDefaultValues values(build.Point());
+    EXPECT_EQ(values.GetCurrentCheckButtonStatus(), 0) << "the standard says No";
+    VEKSurfacicUIDefaultValues(values).SetCurrentCheckButtonStatus(VEKTrue);
+    EXPECT_EQ(values.GetCurrentCheckButtonStatus(), 1);
+
+    values.SetDefaultValue("QuickEditShowParentMode", 1);
+    values.SetShowChildrenMode(2);
+    EXPECT_THAT((std::array{values.GetShowParentMode(), values.GetShowChildrenMode(), values.GetShowCurrentMode()}),
+                ElementsAre(1, 2, 0));
+
+    const int ranks[] = {4, 5, 6};
+    const double sizes[] = {0.5, 1.5};
+    int readRanks[3] = {};
+    double readSizes[2] = {};
+    values.SetDefaultValue("Ranks", ranks, 3);
+    values.SetDefaultValue("Ranks", ranks + 1, 2);
+    values.SetDefaultValue("Sizes", sizes, 2);
+    EXPECT_EQ(values.GetDefaultValue("Ranks", readRanks), S_OK);
+    EXPECT_EQ(values.GetDefaultValue("Sizes", readSizes), S_OK);
+    EXPECT_EQ(values.GetDefaultValue("Ranks", readSizes), E_FAIL);
+    EXPECT_THAT(readRanks, ElementsAre(5, 6, 0));
+    EXPECT_THAT(readSizes, ElementsAre(0.5, 1.5));
+
+    const VEKUnicodeString names[] = {"a", "b"};
+    for (const int written : {2, 0}) {
+        VEKUnicodeString* read = nullptr;
+        int count = -1;
+        values.SetDefaultStringValues("Names", names, written);
+        ASSERT_EQ(values.GetDefaultStringValues("Names", &read, count), S_OK);
+        EXPECT_THAT(std::vector(read, read + count), ElementsAreArray(names, written));
+        delete[] read;
+    }
+}
+
+TEST_F(Standards, WithoutAPartThereAreOnlyTheBuiltInDefaults)
+{
+    user.CloseWindow();
+    VEKSurfacicUIDefaultValues values;
+    values.SetRetainViewAfterOK(1);
+    EXPECT_EQ(values.GetRetainViewAfterOK(), 0);
+    EXPECT_EQ(values.GetCurrentCheckButtonStatus(), 1);
+    EXPECT_FALSE(Manager());
+}
+
+TEST_F(Standards, AxisSystemPanelEditsOneRowForEachValue)
+{
+    auto* room = new VEKDlgFrame(MainWindow(), "Standards");
+    EXPECT_EQ(VEKStandardEditor::CreatePanel(TopObject(2), room), nullptr);
+    auto* panel = dynamic_cast<VEKKFLUIStdPanelAdapter*>(VEKStandardEditor::CreatePanel(TopObject(1), room));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Build(), S_OK);
+    EXPECT_EQ(panel->GetChildCount(), 1);
+    EXPECT_THAT(user.Find<VEKDlgFrame>("GlobalFrame")->GetHorizontalTabulations(), ElementsAre(Key(0), Key(2)));
+
+    EXPECT_EQ(user.TextOf("TvrLabel1"), "Make it current");
+    const auto* current = user.Find<VEKTvrParamFrame>("TvrFrame1");
+    EXPECT_THAT(current->GetShortHelp().Str(), StartsWith("Whether"));
+    EXPECT_THAT(current->GetLongHelp().Str(), StartsWith("With Yes"));
+
+    user.Type("TvrFrame1", "Yes");
+    user.Type("TvrFrame3", 35);
+    EXPECT_EQ(VEKIStandardUserFrame_var(panel)->CommitModification(), S_OK);
+    EXPECT_EQ(Text("Current"), "Yes");
+    EXPECT_EQ(Text("Size"), "35mm");
+
+    EXPECT_EQ((new VEKKFLUIStdPanelAdapter(nullptr, room, "Empty"))->Build(), E_FAIL);
+}
+
+/// A standard value that claims to stand under any path.
+struct ValueAt : VEKIStandardUIObject
+{
+    struct Place : VEKIStandardObject
+    {
+        explicit Place(const char* fullPath) : path(fullPath) {}
+        VEKUnicodeString GetName() const override { return {}; }
+        VEKUnicodeString GetFullPath() const override { return path; }
+        VEKListValVEKIStandardObject_var GetChildren() const override { return {}; }
+        const char* path;
+    };
+
+    explicit ValueAt(const char* path) : place(VEKMake<Place>(path)) { SetLateType(&VEKLateType::Named("ValueAt")); }
+    VEKListValVEKBaseUnknown_var GetParameters() const override { return {parameter}; }
+    VEKIStandardObject_var GetReferencedObject() const override { return place; }
+
+    VEKIStandardObject_var place;
+    VEKITvrParm_var parameter = VEKParmDictionary::GetVolatileFactory()->CreateInteger("Value", 1);
+};
+
+struct ValuesAtOddPaths : VEKExtension<VEKINavigateObject>
+{
+    std::unique_ptr<VEKListValVEKBaseUnknown_var> GetChildren() override
+    {
+        auto children = std::make_unique<VEKListValVEKBaseUnknown_var>();
+        for (const char* path : {"3DModelingDefaultValues:A.Current", "Current", "3DModelingDefaultValues:Current",
+                                 "3DModelingDefaultValues.Current"})
+            children->Append(VEKMake<ValueAt>(path));
+        return children;
+    }
+};
+
+TEST_F(Standards, HelpsNeedAColonAndADotInThePath)
+{
+    VEKTvrParmServices::ForceDictionaryInit();
+    VEKExtend<ValuesAtOddPaths>("ValueAt");
+    (new VEKKFLUIStdPanelAdapter(VEKMake<ValueAt>("").Get(), new VEKDlgFrame(MainWindow(), "Standards"), "Panel"))
+        ->Build();
+
+    EXPECT_NE(user.Find("TvrFrame1")->GetShortHelp(), "");
+    for (const char* editor : {"TvrFrame2", "TvrFrame3", "TvrFrame4"})
+        EXPECT_EQ(user.Find(editor)->GetShortHelp(), "") << editor;
+}
+
+} // namespace
