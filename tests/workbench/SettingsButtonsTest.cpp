@@ -1,4 +1,5 @@
 #include <quorlith/workbench/VEKGuiCheckHeader.h>
+#include <shape/VEKIVopResizableVisu.h>
 #include <shape/VEKKFLSettings.h>
 #include <shell/VEKFrmToolbar.h>
 #include <support/Session.h>
@@ -108,6 +109,19 @@ TEST_F(SettingsButtons, EachShowsWritesAndFollowsItsOption)
         EXPECT_EQ(std::invoke(row.get, settings), row.on);
         std::invoke(row.set, settings, row.off, 1);
         EXPECT_EQ(user.IsChecked(row.id), !row.follows);
+    }
+}
+
+TEST_F(SettingsButtons, InfiniteElementsHaveABoxOnlyWhileZoomAllIsOff)
+{
+    const VEKIVopResizableVisu_var plane = build.Plane();
+    settings.SetZoomAllInfiniteElementsMode(1);
+    Show({"VEKTorvaneZoomAllInfiniteElements"});
+    for (const bool boxed : {true, false}) {
+        user.Click("VEKTorvaneZoomAllInfiniteElements");
+        VEKBoundingBoxForResizedVisu* box = nullptr;
+        plane->GetBoundingBox(box);
+        EXPECT_EQ(box != nullptr, boxed);
     }
 }
 

@@ -34,35 +34,18 @@ bool HasTweakFace()
     return on;
 }
 
-bool HasPositioning()
+template <const char* Switch>
+bool WasSet()
 {
-    static const bool on = IsSet("VEK_QON_MODULE_POSITIONING");
+    static const bool on = IsSet(Switch);
     return on;
 }
 
-bool HasTessellation()
-{
-    static const bool on = IsSet("VEK_QON_TESSELLATE");
-    return on;
-}
-
-bool HasToolPath()
-{
-    static const bool on = IsSet("VEK_KFL_TOOLPATH");
-    return on;
-}
-
-bool HasBead()
-{
-    static const bool on = IsSet("VEK_KFL_BEAD");
-    return on;
-}
-
-bool HasInheritedProperties()
-{
-    static const bool on = IsSet("VEK_WBQ_INHERIT_GP_UI");
-    return on;
-}
+constexpr char Positioning[] = "VEK_QON_MODULE_POSITIONING";
+constexpr char Tessellation[] = "VEK_QON_TESSELLATE";
+constexpr char ToolPath[] = "VEK_KFL_TOOLPATH";
+constexpr char Bead[] = "VEK_KFL_BEAD";
+constexpr char InheritedProperties[] = "VEK_WBQ_INHERIT_GP_UI";
 
 constexpr Command CommandTable[] = {
     {"VEKQelJunctionHdr", "LibJunctionCommands", "VEKKFLUIJunction", Info, FullKind},
@@ -112,7 +95,7 @@ constexpr Command CommandTable[] = {
     {"VEKTorvaneCurveEquations", "LibCurveEquationsCommands", "VEKKFLUICurveEquations", Info, NoKind},
     {"VEKTorvaneExtremum", "LibExtremumCommands", "VEKKFLUIExtremum", Info, FullKind},
     {"VEKTorvaneCurveSmooth", "LibCurveSmoothCommands", "VEKGuiCurveSmooth", Info, FullKind},
-    {"VEK3DAppConceptUIPositioningHdr", "Lib3DConceptUI", "VEK3DACUIPositioningCmd", Info, NoKind, HasPositioning},
+    {"VEK3DAppConceptUIPositioningHdr", "Lib3DConceptUI", "VEK3DACUIPositioningCmd", Info, NoKind, WasSet<Positioning>},
     {"VEKTorvaneExtrude", "LibExtrudeCommands", "VEKKFLUIExtrude", Info, EveryKind},
     {"VEKQelCylinderHdr", "LibExtrudeCommands", "VEKKFLUIExtrude", SecondVariant, EveryKind},
     {"VEKTorvaneRevol", "LibRevolCommands", "VEKKFLUIRevol", Info, EveryKind},
@@ -141,7 +124,7 @@ constexpr Command CommandTable[] = {
     {"VEKTorvaneExtractSMultiC", "LibExtractMultiContourCommands", "VEKGuiExtractMulti", Info, FullKind},
     {"VEKQelMidSurfaceHdr", "LibMidSurfaceCommands", "VEKGuiMidSurfaceCmd", Info, FullKind},
     {"VEKQelTweakFaceHdr", "LibTweakFaceCommands", "VEKGuiTweakFaceCmd", Info, NoKind, HasTweakFace},
-    {"VEKTesselateCmdHdr", "LibTesselateCommands", "VEKTesselateCmd", Info, NoKind, HasTessellation},
+    {"VEKTesselateCmdHdr", "LibTesselateCommands", "VEKTesselateCmd", Info, NoKind, WasSet<Tessellation>},
     {"VEKTorvaneFillet", "LibFilletCommands", "VEKKFLUIFillet", Info, EveryKind},
     {"VEKTorvaneFilletEdge", "LibPartFeatureUI", "VEKPrtCreateFilletCommand", "SHAPE", EveryKind},
     {"VEKTorvaneFilletVar", "LibPartFeatureUI", "VEKPrtCreateVarFilletCommand", "SHAPE", EveryKind, HasVariableFillets},
@@ -161,11 +144,12 @@ constexpr Command CommandTable[] = {
     {"VEKTorvaneSetCurrentWS", "LibOnSupportCommands", "VEKGuiWorkingSupportSetCurrent", "Current", EveryKind},
     {"VEKTorvaneSetNotCurrentWS", "LibOnSupportCommands", "VEKGuiWorkingSupportSetCurrent", "NotCurrent", EveryKind},
     {"VEKTorvaneGetFeaturesOnWS", "LibOnSupportCommands", "VEKGuiWorkingSupportGetFeatures", None, EveryKind},
-    {"VEKTorvaneToolPathHdr", "LibToolPathCommands", "VEKKFLUIToolPathCmd", Info, NoKind, HasToolPath},
-    {"VEKTorvaneBeadHdr", "LibBeadCommands", "VEKKFLUIBeadCmd", Info, NoKind, HasBead},
+    {"VEKTorvaneToolPathHdr", "LibToolPathCommands", "VEKKFLUIToolPathCmd", Info, NoKind, WasSet<ToolPath>},
+    {"VEKTorvaneBeadHdr", "LibBeadCommands", "VEKKFLUIBeadCmd", Info, NoKind, WasSet<Bead>},
     {"VEKTorvaneInheritGPFromInputHdr", "Quorlith", "VEKSurfacicUIGPFromInputCmd", Info, NoKind,
-     HasInheritedProperties},
-    {"VEKTorvaneResetGPFromInputHdr", "Quorlith", "VEKSurfacicUIGPFromInputCmd", Info, NoKind, HasInheritedProperties},
+     WasSet<InheritedProperties>},
+    {"VEKTorvaneResetGPFromInputHdr", "Quorlith", "VEKSurfacicUIGPFromInputCmd", Info, NoKind,
+     WasSet<InheritedProperties>},
 };
 
 constexpr HybridPartCommand HybridPartTable[] = {
