@@ -175,11 +175,14 @@ bool SimulatedUser::Type(Name editorOrSpinner, double value)
     return Type(editorOrSpinner, std::string(text, std::to_chars(std::begin(text), std::end(text), value).ptr));
 }
 
-bool SimulatedUser::RightClick(Name widget, int line)
+bool SimulatedUser::RightClick(Name widget, int line, int column)
 {
     return Act(Find(widget), [&](VEKDialog& found) {
         auto* list = Find<VEKDlgList>(widget);
-        _menu = list ? list->RightClickLine(line) : found.RightClick();
+        if (auto* table = dynamic_cast<VEKDlgMultiList*>(list))
+            _menu = table->RightClickCell(line, column);
+        else
+            _menu = list ? list->RightClickLine(line) : found.RightClick();
         return _menu != nullptr;
     });
 }
@@ -371,9 +374,9 @@ SimulatedUser::Texts SimulatedUser::MenuEntries() const
     return titles;
 }
 
-SimulatedUser::Texts SimulatedUser::MenuOf(Name widget, int line)
+SimulatedUser::Texts SimulatedUser::MenuOf(Name widget, int line, int column)
 {
-    RightClick(widget, line);
+    RightClick(widget, line, column);
     const Texts titles = MenuEntries();
     CloseMenu();
     return titles;

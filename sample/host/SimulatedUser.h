@@ -56,8 +56,8 @@ public:
     bool Type(Name editor, const VEKUnicodeString& text);
     bool Type(Name editorOrSpinner, double value);
 
-    /// Opens the contextual menu, over that line when the widget is a list.
-    bool RightClick(Name widget, int line = 0);
+    /// Opens the contextual menu, over that line when the widget is a list, and that column of a table.
+    bool RightClick(Name widget, int line = 0, int column = 0);
     /// Chooses an entry of the menu that is open, by its title or its name.
     bool Choose(const VEKUnicodeString& entry);
     void CloseMenu();
@@ -109,7 +109,7 @@ public:
     /// The titles in the menu that is open; a separator reads "-".
     Texts MenuEntries() const;
     /// Opens the widget's menu, reads it and closes it again.
-    Texts MenuOf(Name widget, int line = 0);
+    Texts MenuOf(Name widget, int line = 0, int column = 0);
     /// The lines of the panel that lists the stacked commands, the first started on top; none while it is hidden.
     Texts StackLines() const;
     /// The blocking boxes shown since the last call.

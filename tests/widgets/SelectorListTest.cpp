@@ -1,0 +1,203 @@
+#include "InputWidgetFixture.h"
+
+#include <commands/VEKRecord.h>
+#include <quorlith/widgets/VEKKFLUISelectorList.h>
+#include <widgets/VEKDlgSelectorList.h>
+
+using namespace testing;
+
+namespace {
+
+using List = VEKKFLUISelectorList;
+
+class SelectorList : public InputWidgetFixture
+{
+protected:
+    List* Filled(int count, List::VEKKFLSelectorType type = List::AddRemoveReplace,
+                 const VEKGuiContextualMenuData& items = {})
+    {
+        auto* list = new List(panel, "List", VEKDlgFrameBorderless, type, items);
+        for (int position = 1; position <= count; ++position)
+            list->AddFeature(points[position]);
+        return list;
+    }
+
+    static Texts UsableButtons(const List& list)
+    {
+        Texts usable;
+        for (const char* name : {"ButAddAfter", "ButAddBefore", "ButRem", "ButRep", "ButInvert"})
+            if (const VEKDialog* button = list.FindWidget(name); button && button->IsReachable())
+                usable.push_back(button->GetTitle().Str());
+        return usable;
+    }
+
+    const Features points = Points(4);
+};
+
+} // namespace
+
+TEST_F(SelectorList, TheStatusPlacesTheNextFeature)
+{
+    const struct
+    {
+        int size;
+        int selected;
+        List::Status status;
+        Texts lines;
+    } cases[] = {
+        {2, 0, List::Appending, {"Point.1", "Point.2", "Point.4"}},
+        {2, 0, List::InsertingAfter, {"Point.1", "Point.4", "Point.2"}},
+        {2, VEKDlgNoLine, List::InsertingAfter, {"Point.1", "Point.2", "Point.4"}},
+        {0, 0, List::InsertingAfter, {"Point.4"}},
+        {3, 1, List::Replacing, {"Point.1", "Point.4", "Point.3"}},
+        {2, VEKDlgNoLine, List::Replacing, {"Point.4", "Point.2"}},
+        {0, 0, List::Replacing, {"Point.4"}},
+    };
+    for (const auto& [size, selected, status, lines] : cases) {
+        List* list = Filled(size);
+        user.ClickLine("List", selected);
+        list->SetStatus(status);
+        list->AddFeature(points[4]);
+        EXPECT_EQ(user.LinesOf("List"), lines);
+        EXPECT_EQ(NamesOf(list->GetFeatures()), lines);
+        EXPECT_EQ(list->GetStatus(), List::Appending);
+        list->RequestDelayedDestruction();
+    }
+    EXPECT_EQ(Filled(0)->SetStatus(-1), E_FAIL);
+}
+
+TEST_F(SelectorList, AnInsertedFeatureIsSelectedAndHighlighted)
+{
+    List* list = Filled(2);
+    user.ClickLine("List", 0);
+    list->SetStatus(List::InsertingAfter);
+    list->AddFeature(points[4]);
+    EXPECT_TRUE(list->GetFeature() == points[4]);
+    EXPECT_THAT(Highlighted(), ElementsAre("Point.4"));
+
+    user.Click("ButRep");
+    list->AddFeature(points[3]);
+    EXPECT_TRUE(list->GetFeature() == points[3]);
+    EXPECT_THAT(Highlighted(), Not(Contains("Point.4")));
+}
+
+TEST_F(SelectorList, LinesShowTheGivenTextsWhateverTheyResemble)
+{
+    List* list = Filled(0);
+    EXPECT_THAT(user.LinesOf("List"), ElementsAre("No selection"));
+    list->AddFeature(points[1], "", "", 0, "No selection");
+    list->AddFeature(points[2], "<", ">");
+    list->AddFeature(nullptr);
+    list->AddFeature(nullptr, "", "", 1);
+    EXPECT_THAT(user.LinesOf("List"), ElementsAre("No selection", "<Point.2>", "!"));
+
+    list->SetSelect();
+    EXPECT_THAT(Highlighted(), ElementsAre("Point.1", "Point.2"));
+}
+
+TEST_F(SelectorList, RemovalTakesTheGivenLinesAndTheirHighlight)
+{
+    List* list = Filled(4);
+    list->SetSelect();
+    int* lines = nullptr;
+    int count = 0;
+    list->GetSelectPosition(lines, count);
+    EXPECT_THAT(std::vector(lines, lines + count), ElementsAre(0, 1, 2, 3));
+    std::free(lines);
+
+    const int removed[] = {0, 2, 2, 9};
+    list->RemoveFeature(removed, 4);
+    EXPECT_THAT(user.LinesOf("List"), ElementsAre("Point.2", "Point.4"));
+    EXPECT_THAT(NamesOf(list->GetFeatures()), ElementsAre("Point.2", "Point.4"));
+    EXPECT_THAT(Highlighted(), ElementsAre("Point.2", "Point.4"));
+    EXPECT_THAT(UsableButtons(*list), IsEmpty());
+    list->GetSelectPosition(lines, count);
+    EXPECT_TRUE(lines == nullptr && count == 0);
+
+    list->ClearList();
+    EXPECT_THAT(user.LinesOf("List"), ElementsAre("No selection"));
+    EXPECT_THAT(Highlighted(), IsEmpty());
+}
+
+TEST_F(SelectorList, TheButtonsOfEachTypeFollowTheSelection)
+{
+    const struct
+    {
+        List::VEKKFLSelectorType type;
+        Texts none, one, several;
+    } cases[] = {
+        {List::AddRemoveReplace, {}, {"Add After", "Add Before", "Remove", "Replace"}, {"Remove"}},
+        {List::RemoveReplace, {}, {"Remove", "Replace"}, {"Remove"}},
+        {List::RemoveOnly, {}, {"Remove"}, {"Remove"}},
+        {List::ViewOnly, {}, {}, {}},
+        {List::RemoveReplaceInvert, {"Invert"}, {"Remove", "Replace", "Invert"}, {"Remove", "Invert"}},
+    };
+    for (const auto& [type, none, one, several] : cases) {
+        List* list = Filled(0, type);
+        user.ClickLine("List", 0);
+        EXPECT_EQ(UsableButtons(*list), none);
+        list->AddFeature(points[1]);
+        list->AddFeature(points[2]);
+        user.ClickLine("List", 1);
+        EXPECT_EQ(UsableButtons(*list), one);
+        user.ToggleLine("List", 0);
+        EXPECT_EQ(UsableButtons(*list), several);
+        user.ToggleLine("List", 0);
+        user.ToggleLine("List", 1);
+        EXPECT_EQ(UsableButtons(*list), none);
+        EXPECT_THAT(Highlighted(), IsEmpty());
+        list->RequestDelayedDestruction();
+    }
+}
+
+TEST_F(SelectorList, EachButtonTellsTheFatherOnceAndChangesNoLine)
+{
+    List* list = Filled(2);
+    user.ClickLine("List", 1);
+    for (const char* button : {"ButAddAfter", "ButAddBefore", "ButRep"})
+        user.Click(button);
+    EXPECT_EQ(list->GetStatus(), List::Replacing);
+    user.Click("ButRem");
+    EXPECT_EQ(list->GetStatus(), List::Appending);
+    EXPECT_THAT(Heard(), ElementsAre("FrameSel", "AddAfter", "AddBefore", "Replace", "Remove"));
+    EXPECT_EQ(list->GetSize(), 2);
+}
+
+TEST_F(SelectorList, TheMenuIsForTheLineUnderThePointer)
+{
+    List* list = Filled(2, List::RemoveOnly, Items({"VEKKFLG0SelectionChainMenu"}));
+    user.ClickLine("List", 0);
+    EXPECT_THAT(user.MenuOf("List", VEKDlgNoLine), Not(Contains("Point Propagation")));
+    EXPECT_FALSE(list->IsSelected());
+    EXPECT_THAT(user.MenuOf("List", 1), AllOf(Contains("Point Propagation"), Not(Contains("Tangent Propagation"))));
+    EXPECT_TRUE(list->GetFeature() == points[2]);
+}
+
+TEST_F(SelectorList, UndoingAnInversionWillReplaceItsLine)
+{
+    List* list = Filled(1);
+    list->AddFeature(build.Inverse(Edge()));
+    user.ChooseFromMenu("List", "Edit", 0);
+    list->SendNotification(list, new VEKGuiCommandStackNotification(nullptr, VEKNotificationDeleteOn));
+    EXPECT_EQ(list->GetStatus(), List::Appending);
+    EXPECT_THAT(Heard(), Contains("CommandStack").Times(2));
+
+    user.ChooseFromMenu("List", "Undo Inversion", 1);
+    EXPECT_EQ(list->GetStatus(), List::Replacing);
+    EXPECT_EQ(Heard().back(), "CommandStack");
+}
+
+TEST_F(SelectorList, ACloudIsHighlightedThroughItsBody)
+{
+    List* list = Filled(0);
+    list->AddFeature(build.Cloud({{{VEKMathPoint(1, 2, 3)}}}));
+    list->SetSelect(0);
+    EXPECT_STREQ(dynamic_cast<VEKPathElement&>(*(*editor->GetHSO())[0]).GetLeaf()->IsA(), "VEKCldBody");
+}
+
+TEST_F(SelectorList, AViewOnlyListKeepsItsButtonFrameOnlyForOldRecords)
+{
+    EXPECT_EQ(Filled(0, List::ViewOnly)->FindWidget("frame1"), nullptr);
+    VEKRecord::GetMain()->SetMode(VEKRecord::Replay);
+    EXPECT_NE(Filled(0, List::ViewOnly)->FindWidget("frame1"), nullptr);
+}
