@@ -289,6 +289,7 @@ VEK_EXTEND(ContextualManager, GeometricalElement);
 VEK_EXTEND(FeatureType, Geom);
 VEK_EXTEND(ModifiesNothing, Geom);
 VEK_EXTEND(MultiSelection, MultiSel);
+VEK_EXTEND(VEKExtension<VEKIKFLMultiSelAccess>, MultiSel);
 VEK_EXTEND(InvertedElement, InverseLocal);
 VEK_EXTEND(Inversion, InverseLocal);
 VEK_EXTEND(AxisSystemAccess, AxisSystem);

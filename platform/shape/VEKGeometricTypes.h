@@ -18,6 +18,7 @@ VEK_TYPE_INTERFACE(VEKIKFLTool);
 VEK_TYPE_INTERFACE(VEKIVopNonOrderedGeometricalSet);
 VEK_TYPE_INTERFACE(VEKISketch);
 VEK_TYPE_INTERFACE(VEKI2DOutput);
+VEK_TYPE_INTERFACE(VEKIKFLMultiSelAccess);
 
 // Features, by the result that they have now.
 VEK_TYPE_INTERFACE(VEKIKvoZeroDimResult);

@@ -152,7 +152,7 @@ VEKRef<VEKPathElement> VEKKFLUIFeatureAgent::FilterPath(VEKPathElement& path)
     if (_functionalMode != 0)
         FollowFunctionalContext(path);
     if (IsPickedInInteractiveSet(path))
-        if (VEKRef<VEKPathElement> modelPath = VEKAdopt(VEKSurfacicUIDisplayer::ConvertFromISOPath(&path)))
+        if (VEKRef<VEKPathElement> modelPath = VEKSurfacicUIDisplayer::ConvertFromISOPath(&path))
             return modelPath;
     return VEKShare(&path);
 }

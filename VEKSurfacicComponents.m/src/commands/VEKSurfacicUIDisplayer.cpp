@@ -1,5 +1,7 @@
 #include <quorlith/commands/VEKSurfacicUIDisplayer.h>
 
+#include "FeatureQueries.h"
+
 #include <model/VEKIBuildPath.h>
 #include <quorlith/commands/VEKSurfacicUIModelFor3DRep.h>
 #include <scene/VEK3DBagRep.h>
@@ -7,13 +9,9 @@
 #include <shape/VEKKvo3DGeometricalElement.h>
 #include <shape/VEKRejExternalServices.h>
 #include <shape/VEKShapeTypes.h>
-#include <shape/VEKYekEnvValueManager.h>
 #include <shell/VEKFrmEditor.h>
 
-static bool IsInputsDisplayOn()
-{
-    return VEKYekEnvValueManager::WBQ_INPUTSDISPLAY() == 1;
-}
+using FeatureQueries::IsInputsDisplayOn;
 
 namespace {
 
@@ -71,9 +69,8 @@ HRESULT VEKSurfacicUIDisplayer::RemoveFromISO(const VEKISpecObject_var& feature)
     if (!feature || !bag)
         return E_NOTIMPL;
 
-    const auto shown =
-        std::ranges::find(bag->GetChildren(), VEKModelIdentificator(feature.Get()).GetIntId(),
-                          [](const VEKRef<VEKRep>& child) { return child->GetModelIdentificator().GetIntId(); });
+    const auto shown = std::ranges::find(bag->GetChildren(), VEKModelIdentificator(feature.Get()).GetIntId(),
+                                         [](const VEKRef<VEKRep>& child) { return child->GetModelIdentificator().GetIntId(); });
     if (shown == bag->GetChildren().end())
         return E_NOTIMPL;
     bag->RemoveChild(**shown);
@@ -94,21 +91,20 @@ HRESULT VEKSurfacicUIDisplayer::RemoveAllFromISO()
     return S_OK;
 }
 
-VEKPathElement* VEKSurfacicUIDisplayer::ConvertToISOPath(VEKPathElement* modelPath)
+VEKRef<VEKPathElement> VEKSurfacicUIDisplayer::ConvertToISOPath(VEKPathElement* modelPath)
 {
     VEKSurfacicUIModelFor3DRep* model = IsInputsDisplayOn() && modelPath ? RetrieveModelRep() : nullptr;
-    const VEKRef<VEKBaseUnknown> element =
-        model ? modelPath->SearchObject(VEKKvo3DGeometricalElement::ClassName()) : nullptr;
+    const VEKRef<VEKBaseUnknown> element = model ? modelPath->SearchObject(VEKKvo3DGeometricalElement::ClassName()) : nullptr;
     if (!element)
         return nullptr;
 
     VEKRef<VEKPathElement> isoPath = VEKMake<VEKPathElement>(VEKPathElement{CurrentISO(), model, element.Get()});
     while (VEKBaseUnknown* child = modelPath->NextChildElement())
         isoPath->AddChildElement(child);
-    return isoPath.Detach();
+    return isoPath;
 }
 
-VEKPathElement* VEKSurfacicUIDisplayer::ConvertFromISOPath(VEKPathElement* isoPath)
+VEKRef<VEKPathElement> VEKSurfacicUIDisplayer::ConvertFromISOPath(VEKPathElement* isoPath)
 {
     if (!IsInputsDisplayOn() || !isoPath)
         return nullptr;
@@ -126,5 +122,5 @@ VEKPathElement* VEKSurfacicUIDisplayer::ConvertFromISOPath(VEKPathElement* isoPa
         modelPath->InitToLeafElement();
         modelPath->AddChildElement(isoPath->NextChildElement());
     }
-    return modelPath.Detach();
+    return modelPath;
 }

@@ -19,10 +19,10 @@ public:
     static HRESULT RemoveFromISO(const VEKISpecObject_var& feature);
     static HRESULT RemoveAllFromISO();
 
-    /// Each answers a new path, which the caller releases, or null; both move the cursor of the path they are given.
+    /// Each answers a new path, or null; both move the cursor of the path they are given.
     /// Back to the model, only one element below the feature is carried over.
-    static VEKPathElement* ConvertToISOPath(VEKPathElement* modelPath);
-    static VEKPathElement* ConvertFromISOPath(VEKPathElement* isoPath);
+    static VEKRef<VEKPathElement> ConvertToISOPath(VEKPathElement* modelPath);
+    static VEKRef<VEKPathElement> ConvertFromISOPath(VEKPathElement* isoPath);
 
 private:
     static VEKSurfacicUIModelFor3DRep* RetrieveModelRep();
