@@ -5,7 +5,7 @@
 #include <shape/VEKIWubUserFilter.h>
 #include <shell/VEKIContextualSubMenu.h>
 #include <support/Session.h>
-#include <workbench/Workbench.h>
+#include <workbench/HeaderHelpers.h>
 
 using namespace testing;
 

@@ -1,7 +1,7 @@
 #include <quorlith/workbench/VEKSurfacicUIPaletteOptionsAdapter.h>
 #include <shape/VEKIJovSelectionFilterAccessServices.h>
 #include <support/Session.h>
-#include <workbench/Workbench.h>
+#include <workbench/HeaderHelpers.h>
 
 using namespace testing;
 

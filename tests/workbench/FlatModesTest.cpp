@@ -5,7 +5,7 @@
 #include <shell/VEKFrmLayout.h>
 #include <shell/VEKFrmToolbar.h>
 #include <support/Session.h>
-#include <workbench/Workbench.h>
+#include <workbench/HeaderHelpers.h>
 
 namespace {
 

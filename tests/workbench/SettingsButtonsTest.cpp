@@ -3,7 +3,7 @@
 #include <shape/VEKKFLSettings.h>
 #include <shell/VEKFrmToolbar.h>
 #include <support/Session.h>
-#include <workbench/Workbench.h>
+#include <workbench/HeaderHelpers.h>
 
 namespace {
 

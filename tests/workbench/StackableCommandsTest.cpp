@@ -3,7 +3,7 @@
 #include <quorlith/workbench/VEKGuiCommandStackWorkbenchServices.h>
 #include <quorlith/workbench/VEKHybridPartCommandHeader.h>
 #include <quorlith/workbench/VEKTorvaneCommandHeader.h>
-#include <workbench/Workbench.h>
+#include <workbench/HeaderHelpers.h>
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 #include <quorlith/workbench/VEKISurfacicWBTransformationServices.h>
 #include <shape/VEKIKFLSolidWorkbenchServices.h>
 #include <shape/VEKISurfacic2DModeServices.h>
-#include <workbench/Workbench.h>
+#include <workbench/HeaderHelpers.h>
 
 #include <gmock/gmock.h>
 
