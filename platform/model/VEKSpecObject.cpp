@@ -175,16 +175,15 @@ HRESULT VEKSpecObject::ReplaceInput(const VEKAttrKey& key, const VEKISpecObject_
                                     const VEKISpecObject_var& oldInput)
 {
     const std::size_t attribute = FindAttribute(key);
-    const VEKAttrValue newValue = VEKBaseUnknown_var(newInput);
-    if (attribute == NoAttribute || _state.attributes[attribute].definition.kind != VEKAttrSpecObject ||
-        !Accepts(attribute, newValue) || Of(newInput)->DependsOn(this))
+    if (attribute == NoAttribute || _state.attributes[attribute].definition.kind != VEKAttrSpecObject || !newInput ||
+        newInput->IsRemoved() || Of(newInput)->DependsOn(this))
         return E_FAIL;
 
     HRESULT result = E_FAIL;
     for (std::size_t offset = 0; offset < _state.attributes[attribute].values.size(); ++offset) {
         if (oldInput == TargetOf(attribute, _state.attributes[attribute].values[offset])) {
             Erase(attribute, offset);
-            Insert(attribute, newValue, offset);
+            Insert(attribute, VEKBaseUnknown_var(newInput), offset);
             result = S_OK;
         }
     }

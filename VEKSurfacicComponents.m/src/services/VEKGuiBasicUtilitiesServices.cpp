@@ -28,14 +28,9 @@
 #include <topology/VEKPyvTopologicalTools.h>
 #include <topology/VEKSurface.h>
 
-namespace {
+VEKPathElement* VEKGuiBasicUtilitiesServices::_pWorkingPath = nullptr;
 
-/// Never destroyed: at unload, the objects of the path may be gone with their libraries.
-VEKRef<VEKPathElement>& WorkingPath()
-{
-    static auto* const path = new VEKRef<VEKPathElement>;
-    return *path;
-}
+namespace {
 
 VEKIContainer_var ContainerOfPartIn(VEKPathElement path)
 {
@@ -151,7 +146,7 @@ VEKIContainer_var VEKGuiBasicUtilitiesServices::GetCurrentContainer()
     if (!editor)
         return nullptr;
     const VEKIContainer_var active = ContainerOfPartIn(editor->GetUIActiveObject());
-    return active || !WorkingPath() ? active : ContainerOfPartIn(*WorkingPath());
+    return active || !_pWorkingPath ? active : ContainerOfPartIn(*_pWorkingPath);
 }
 
 VEKISpecObject_var VEKGuiBasicUtilitiesServices::GetCurrentPart()
@@ -183,12 +178,13 @@ VEKI3DCompass_var VEKGuiBasicUtilitiesServices::GetInfraCompass()
 
 void VEKGuiBasicUtilitiesServices::SetWorkingPath(VEKPathElement* path)
 {
-    WorkingPath() = VEKShare(path);
+    // The new one is held before the former is let go: they may be the same.
+    const VEKRef<VEKPathElement> former = VEKAdopt(std::exchange(_pWorkingPath, VEKShare(path).Detach()));
 }
 
 VEKPathElement* VEKGuiBasicUtilitiesServices::GetWorkingPath()
 {
-    return WorkingPath().Get();
+    return _pWorkingPath;
 }
 
 VEKRef<VEKPathElement> VEKGuiBasicUtilitiesServices::GetWorkingPathFrmEditor()

@@ -69,4 +69,8 @@ public:
     static HRESULT IsSketchObjectADatum(const VEKISpecObject_var& feature, VEKBoolean& oIsDatum);
 
     static void ManageAsGroupInput(const VEKISpecObject_var& feature);
+
+private:
+    // Not a counted handle: at unload, the objects of the path may be gone with their libraries.
+    static VEKPathElement* _pWorkingPath;
 };
