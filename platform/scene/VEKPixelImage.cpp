@@ -125,6 +125,8 @@ VEKRef<VEKPixelImage> VEKPixelImage::CreateZoomedCopy(float factor) const
         return nullptr;
 
     VEKRef<VEKPixelImage> copy = CreateCopy();
+    if (!copy)
+        return nullptr;
     copy->_width = static_cast<int>(width);
     copy->_height = static_cast<int>(height);
     copy->_pixels.clear();

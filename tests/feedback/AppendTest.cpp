@@ -274,6 +274,17 @@ TEST_F(FeedbackAppend, ACurvesArrowsAreHighlightedWithItButNotHidden)
     EXPECT_THAT(Drawn(), IsEmpty());
 }
 
+TEST_F(FeedbackAppend, ArrowsWithoutACurrentEditorFailAndEndWithTheirEntry)
+{
+    user.SwitchTo(nullptr);
+    const long objects = VEKBaseUnknown::CountLiveObjects();
+    EXPECT_EQ(feedback->AppendCurve(curve.Get(), "", "", nullptr, nullptr, VEKKFLUIRep::ArrowsOnly), E_FAIL);
+
+    feedback->RemoveAll();
+    VEKTransaction::Flush();
+    EXPECT_EQ(VEKBaseUnknown::CountLiveObjects(), objects);
+}
+
 using OldIndicator = FeedbackSession;
 
 TEST_F(OldIndicator, ItsArrowLeavesTheSideThatFacesTheAnchor)
@@ -305,6 +316,17 @@ TEST_F(OldIndicator, ItsArrowLeavesTheSideThatFacesTheAnchor)
         for (std::size_t rank = 0; rank < row.stub.size(); ++rank)
             EXPECT_THAT(lines[0].points[rank], IsAt(row.stub[rank].x, row.stub[rank].y));
     }
+}
+
+TEST_F(OldIndicator, ItsArrowHeadKeepsItsShapeInAStretchedView)
+{
+    viewer->GetMain3DViewpoint().SetStretch(2);
+    feedback->Append(VEKMathPoint(), "Here", "");
+
+    const std::vector<VEKMathPointf> arrow = Drawn(VEKDrawnShape::Polyline).front().points;
+    const VEKPixel tip = viewer->ToPixel(arrow[4]);
+    for (const VEKPixel barb : {viewer->ToPixel(arrow[3]), viewer->ToPixel(arrow[5])})
+        EXPECT_NEAR(std::hypot(barb.x - tip.x, barb.y - tip.y), std::hypot(12, 4), 1e-2);
 }
 
 TEST_F(OldIndicator, ItsMenuShowsTheShortHelpInABoxAndHidesIt)

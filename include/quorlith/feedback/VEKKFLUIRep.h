@@ -196,27 +196,54 @@ class QUORLITH_API VEKKFLUIRep : public VEKCommand
     virtual HRESULT SetExpandedMode(int index, VEKBoolean expand);
     virtual HRESULT SetExpandedMode(VEKBoolean expand);
 
+protected:
+    virtual HRESULT SetReferenceSpec(const VEKISpecObject_var& feature);
+
+public:
     /// Moves the label to that feature. A B-rep label that gets a feature with a body takes its own colours back.
     virtual HRESULT SetReferenceSpec(int index, const VEKISpecObject_var& feature);
+
+protected:
+    virtual HRESULT SetReferenceSpecs(const VEKListValVEKISpecObject_var* features);
+
+public:
     /// Moves the label to the first feature; an empty list removes the entry.
     virtual HRESULT SetReferenceSpecs(int index, const VEKListValVEKISpecObject_var& features);
+
+protected:
+    virtual HRESULT GetReferenceSpec(VEKISpecObject_var& oFeature);
+
+public:
     virtual HRESULT GetReferenceSpec(int index, VEKISpecObject_var& oFeature);
+
+protected:
+    virtual HRESULT SetLocationPoint(const VEKMathPoint& point);
+
+public:
     virtual HRESULT SetLocationPoint(int index, const VEKMathPoint& point);
     virtual HRESULT GetLocationPoint(VEKMathPoint& oPoint);
     virtual HRESULT GetLocationPoint(int index, VEKMathPoint& oPoint);
-    /// An empty text leaves the former one.
+
+protected:
+    virtual HRESULT SetFirstText(const VEKUnicodeString& text);
+
+public:
+    /// An empty text, first or second, leaves the former one.
     virtual HRESULT SetFirstText(int index, const VEKUnicodeString& text);
+
+protected:
+    virtual HRESULT SetSecondText(const VEKUnicodeString& text);
+
+public:
     virtual HRESULT SetSecondText(int index, const VEKUnicodeString& text);
+
+protected:
+    virtual HRESULT SetGraphicProperties(VEKGuiGraphicAttributeSet& attributes);
+
+public:
     virtual HRESULT SetGraphicProperties(int index, VEKGuiGraphicAttributeSet& attributes);
 
 protected:
-    virtual HRESULT SetReferenceSpec(const VEKISpecObject_var& feature);
-    virtual HRESULT SetReferenceSpecs(const VEKListValVEKISpecObject_var* features);
-    virtual HRESULT GetReferenceSpec(VEKISpecObject_var& oFeature);
-    virtual HRESULT SetLocationPoint(const VEKMathPoint& point);
-    virtual HRESULT SetFirstText(const VEKUnicodeString& text);
-    virtual HRESULT SetSecondText(const VEKUnicodeString& text);
-    virtual HRESULT SetGraphicProperties(VEKGuiGraphicAttributeSet& attributes);
     virtual HRESULT Refresh();
 
     void SendToFather(VEKNotification* notification) { SendNotification(GetFather(), notification); }

@@ -1,0 +1,34 @@
+#include "FeedbackSession.h"
+
+namespace {
+
+/// How many more objects can be made before one cannot; negative for no limit.
+int objectsUntilFailure = -1;
+
+} // namespace
+
+// Takes the place of the platform's, for this program.
+void* VEKBaseUnknown::operator new(std::size_t size) noexcept
+{
+    return objectsUntilFailure >= 0 && objectsUntilFailure-- == 0 ? nullptr : std::malloc(size);
+}
+
+using FeedbackOutOfMemory = FeedbackSession;
+
+TEST_F(FeedbackOutOfMemory, ALabelThatCouldNotBeBuiltIsAFailure)
+{
+    feedback->AppendPointIndicator({}, "Label", ""); // Reads the shared images.
+    int failures = 0;
+    for (int made = 0;; ++made) {
+        feedback->RemoveAll();
+        objectsUntilFailure = made;
+        const HRESULT result = feedback->AppendPointIndicator({}, "Label", "");
+        const int left = std::exchange(objectsUntilFailure, -1);
+
+        EXPECT_EQ(SUCCEEDED(result), !DrawnTexts().empty()) << "without object " << made;
+        failures += FAILED(result);
+        if (left >= 0)
+            break;
+    }
+    EXPECT_GT(failures, 0);
+}
