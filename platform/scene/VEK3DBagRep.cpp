@@ -42,11 +42,7 @@ void VEK3DBagRep::Draw(VEKRender& render)
 
 VEK3DBoundingSphere VEK3DBagRep::ComputeBounds() const
 {
-    VEK3DBoundingSphere bounds;
-    for (const VEKRef<VEKRep>& child : _children) {
-        if (!child->IsHidden())
-            bounds += child->GetBoundingElement();
-    }
+    const VEK3DBoundingSphere bounds = GetBoundsOfShown(_children);
     if (!_placement || bounds.IsEmpty())
         return bounds;
     const auto scale = static_cast<float>(_placement->GetFirstColumn().Norm());

@@ -2,30 +2,28 @@
 
 #include <algorithm>
 
-VEK3DBoundingSphere::VEK3DBoundingSphere(std::span<const VEKMathPointf> points)
+VEK3DBoundingSphere::VEK3DBoundingSphere(std::vector<VEK3DBoundingSphere> spheres)
 {
-    if (points.empty())
+    std::erase_if(spheres, [](const VEK3DBoundingSphere& each) { return each.IsEmpty() || each._state & ScreenSized; });
+    if (spheres.empty())
         return;
-    VEKMathPointf low = points.front();
-    VEKMathPointf high = low;
-    for (const VEKMathPointf& point : points) {
-        low = {std::min(low.x, point.x), std::min(low.y, point.y), std::min(low.z, point.z)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y), std::max(high.z, point.z)};
+    for (float VEKMathPointf::*axis : {&VEKMathPointf::x, &VEKMathPointf::y, &VEKMathPointf::z}) {
+        float low = spheres.front()._center.*axis;
+        float high = low;
+        for (const VEK3DBoundingSphere& sphere : spheres) {
+            low = std::min(low, sphere._center.*axis - sphere._radius);
+            high = std::max(high, sphere._center.*axis + sphere._radius);
+        }
+        _center.*axis = (low + high) / 2;
     }
-    _center = low + (high - low) / 2;
-    for (const VEKMathPointf& point : points)
-        _radius = std::max(_radius, _center.DistanceTo(point));
+    for (const VEK3DBoundingSphere& sphere : spheres)
+        _radius = std::max(_radius, _center.DistanceTo(sphere._center) + sphere._radius);
 }
 
-VEK3DBoundingSphere& VEK3DBoundingSphere::operator+=(const VEK3DBoundingSphere& other)
+VEK3DBoundingSphere::VEK3DBoundingSphere(std::span<const VEKMathPointf> points)
 {
-    const float distance = _center.DistanceTo(other._center);
-    if (other.IsEmpty() || (other._state & ScreenSized) || distance + other._radius <= _radius)
-        return *this;
-    if (IsEmpty() || distance + _radius <= other._radius)
-        return *this = other;
-    const float radius = (distance + _radius + other._radius) / 2;
-    _center += (other._center - _center) * ((radius - _radius) / distance);
-    _radius = radius;
-    return *this;
+    std::vector<VEK3DBoundingSphere> dots;
+    for (const VEKMathPointf& point : points)
+        dots.emplace_back(point, 0.0F);
+    *this = VEK3DBoundingSphere(std::move(dots));
 }

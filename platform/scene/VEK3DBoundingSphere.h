@@ -4,6 +4,7 @@
 #include <math/VEKMathPointf.h>
 
 #include <span>
+#include <vector>
 
 /// A sphere around what a representation draws. The default one is empty.
 class VEK_API VEK3DBoundingSphere
@@ -14,7 +15,8 @@ public:
 
     VEK3DBoundingSphere() = default;
     VEK3DBoundingSphere(const VEKMathPointf& center, float radius) : _center(center), _radius(radius) {}
-    /// Centred on the points' bounding box.
+    /// Both are centred on the bounding box of what they enclose. Empty and screen-sized spheres are left out.
+    explicit VEK3DBoundingSphere(std::vector<VEK3DBoundingSphere> spheres);
     explicit VEK3DBoundingSphere(std::span<const VEKMathPointf> points);
 
     bool IsEmpty() const { return _radius < 0; }
@@ -23,9 +25,6 @@ public:
 
     unsigned GetState() const { return _state; }
     void SetState(unsigned state) { _state = state; }
-
-    /// Grows to the smallest sphere around both.
-    VEK3DBoundingSphere& operator+=(const VEK3DBoundingSphere& other);
 
 private:
     VEKMathPointf _center;

@@ -41,8 +41,8 @@ void VEK3DCustomRep::Draw(VEKRender& render)
 
 VEK3DBoundingSphere VEK3DCustomRep::ComputeBounds() const
 {
-    VEK3DBoundingSphere bounds;
+    std::vector<VEK3DBoundingSphere> spheres;
     for (const Entry& entry : _entries)
-        bounds += entry.primitive->GetBounds();
-    return bounds;
+        spheres.push_back(entry.primitive->GetBounds());
+    return VEK3DBoundingSphere(std::move(spheres));
 }

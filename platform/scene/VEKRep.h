@@ -64,6 +64,7 @@ class VEK_API VEKRep : public VEKBaseUnknown
     VEKManipulator* GetManipulator() const { return _manipulator; }
 
     virtual VEK3DBoundingSphere GetBoundingElement() const = 0;
+    static VEK3DBoundingSphere GetBoundsOfShown(std::span<const VEKRef<VEKRep>> reps);
 
     /// Draws what is below. Only a render calls it: use VEKRender::DrawRep.
     virtual void Draw(VEKRender& render) = 0;

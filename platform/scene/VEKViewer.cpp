@@ -9,6 +9,7 @@
 #include <scene/VEKIVisSubElement.h>
 #include <scene/VEKManipulator.h>
 #include <scene/VEKPickingRender.h>
+#include <scene/VEKRecordingRender.h>
 #include <scene/VEKRepShortHelp.h>
 #include <scene/VEKSelector.h>
 #include <scene/VEKViewpointEditor.h>
@@ -102,20 +103,23 @@ void VEKViewer::SetHighlightSets(VEKXSO* highlighted, VEKXSO* preselected)
 void VEKViewer::Draw(VEKRender& render) const
 {
     VEKRender::Highlights highlights;
-    AddHighlights(_highlighted, VEKColorMap::Highlight, highlights);
     AddHighlights(_preselected, VEKColorMap::Preselection, highlights);
+    AddHighlights(_highlighted, VEKColorMap::Highlight, highlights);
     render.SetHighlights(std::move(highlights));
     render.DrawChildren(BuildScene(), nullptr);
 }
 
 void VEKViewer::Reframe()
 {
-    VEK3DBoundingSphere bounds;
-    for (const VEKRef<VEKRep>& rep : BuildScene()) {
-        if (!rep->IsHidden())
-            bounds += rep->GetBoundingElement();
-    }
-    GetMain3DViewpoint().Reframe(bounds, GetGraphicSize());
+    // Spheres around spheres grow loose, so the document is framed on the very points it draws.
+    VEKRecordingRender render(*this);
+    if (const VEKRef<VEKRep> document = BuildDocumentRep())
+        render.DrawRep(*document);
+    std::vector<VEKMathPointf> points;
+    for (const VEKDrawnShape& shape : render.GetShapes())
+        points.insert(points.end(), shape.points.begin(), shape.points.end());
+    GetMain3DViewpoint().Reframe(points.empty() ? VEKRep::GetBoundsOfShown(BuildScene()) : VEK3DBoundingSphere(points),
+                                 GetGraphicSize());
     Update();
 }
 
@@ -264,11 +268,15 @@ bool VEKViewer::Target::IsSameAs(const Target& other) const
     return *event->path == *other.event->path;
 }
 
+VEKRef<VEKRep> VEKViewer::BuildDocumentRep() const
+{
+    auto* document = VEKQuery<VEKI3DGeoVisu>(_root.GetLeaf());
+    return document ? document->BuildRep() : nullptr;
+}
+
 std::vector<VEKRef<VEKRep>> VEKViewer::BuildScene() const
 {
-    std::vector<VEKRef<VEKRep>> scene;
-    if (auto* document = VEKQuery<VEKI3DGeoVisu>(_root.GetLeaf()))
-        scene.emplace_back(document->BuildRep());
+    std::vector<VEKRef<VEKRep>> scene{BuildDocumentRep()};
     for (int position = 0; _iso && position < _iso->GetSize(); ++position)
         scene.push_back(VEKISO::GetRepOf(*(*_iso)[position]));
     std::erase(scene, nullptr);

@@ -46,7 +46,7 @@ class VEK_API VEKViewer : public VEKVizViewer
 
     /// One pass over the document, then the interactive set.
     void Draw(VEKRender& render) const;
-    /// Frames the main viewpoint on all that is drawn.
+    /// Frames the main viewpoint on the document or, when that draws nothing, on the interactive set.
     void Reframe();
 
     /// What is under the pixel, the foremost first. Nothing is sent.
@@ -101,6 +101,7 @@ private:
         bool IsSameAs(const Target& other) const;
     };
 
+    VEKRef<VEKRep> BuildDocumentRep() const;
     std::vector<VEKRef<VEKRep>> BuildScene() const;
     VEKRef<VEKViewerEvent> MakeEvent(int modifier) const;
     Target Aim(const VEKPixel& pixel, int modifier);

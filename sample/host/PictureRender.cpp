@@ -23,8 +23,11 @@ using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 constexpr int UsualLineHeight = 16;
 constexpr double HiddenOpacity = 0.22;
 /// How much of its colour a face keeps when it is seen edge-on.
-constexpr double Ambient = 0.55;
+constexpr double Ambient = 0.7;
 constexpr double MarkerReach = 4;
+constexpr double MarkerLineWidth = 1.5;
+constexpr double HaloWidth = 3;
+constexpr double HaloOpacity = 0.8;
 
 Surface MakeSurface(int width, int height)
 {
@@ -182,7 +185,7 @@ private:
         const VEKPixel center = ToPixel(shape.points.front());
         SetInk(shape, shape.points.front());
         cairo_translate(_cairo, center.x, center.y);
-        cairo_set_line_width(_cairo, 1.5);
+        cairo_set_line_width(_cairo, MarkerLineWidth);
         switch (shape.symbol) {
         case VEK3DMarkerGP::Cross: PaintCross(std::numbers::pi / 4); break;
         case VEK3DMarkerGP::Plus: PaintCross(0); break;
@@ -232,8 +235,18 @@ private:
             cairo_fill(cairo);
         }
         const double descent = SelectFont(cairo, box.height);
+        cairo_translate(cairo, std::round(box.corner.x), std::round(box.corner.y + box.height - descent));
+        // A pale rim keeps a bare text readable over lines and faces.
+        if (!shape.foreground && !shape.background) {
+            SetColor(cairo, _render.GetColorMap().GetColor(VEKColorMap::Background), 1, HaloOpacity);
+            cairo_set_line_width(cairo, HaloWidth);
+            cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+            cairo_move_to(cairo, 0, 0);
+            cairo_text_path(cairo, shape.text.CStr());
+            cairo_stroke(cairo);
+        }
         SetColor(cairo, shape.color);
-        cairo_move_to(cairo, std::round(box.corner.x), std::round(box.corner.y + box.height - descent));
+        cairo_move_to(cairo, 0, 0);
         cairo_show_text(cairo, shape.text.CStr());
     }
 
