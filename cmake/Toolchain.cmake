@@ -18,8 +18,9 @@ add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Unique symbols would keep a library loaded after dlclose.
     add_compile_options(-fno-gnu-unique -fno-semantic-interposition)
-    # A row of a table may leave its last members to their defaults; -Wrestrict misfires on std::string in GCC 12.
-    add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
+    # A row of a table may leave its last members to their defaults. The others misfire inside std::string and
+    # std::variant in GCC 12.
+    add_compile_options(-Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
 if(QUORLITH_SANITIZE)
@@ -36,5 +37,6 @@ find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # The settings let checkouts share their results, also of files that use the precompiled header.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_DEPEND=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
 endif()
