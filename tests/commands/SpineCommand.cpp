@@ -1,5 +1,6 @@
 #include "SpineCommand.h"
 
+#include <host/PartBuilder.h>
 #include <interaction/VEKPathElementAgent.h>
 #include <model/VEKStartUp.h>
 #include <quorlith/widgets/VEKKFLUISelector.h>
@@ -9,7 +10,6 @@
 #include <shell/VEKApplicationFrame.h>
 #include <shell/VEKFrmDialog.h>
 #include <shell/VEKFrmEditor.h>
-#include <support/PartBuilder.h>
 #include <widgets/VEKDlgDocument.h>
 #include <widgets/VEKGraphViewer.h>
 

@@ -1,13 +1,13 @@
 #include "SpineCommand.h"
 
 #include <foundation/VEKSysSettingRepository.h>
+#include <host/PrivateSettings.h>
 #include <quorlith/commands/VEKGuiUpdateWarningPanel.h>
 #include <quorlith/commands/VEKPrtWarningDialogOKandCheckBox.h>
 #include <quorlith/commands/VEKQonErrorMessage.h>
 #include <scene/VEKISO.h>
 #include <shape/VEKUpdateWarningServices.h>
 #include <shell/VEKFrmNavigGraphicWindow.h>
-#include <support/PrivateSettings.h>
 #include <topology/VEKModelerFaults.h>
 #include <topology/VEKYRTDiagnosis.h>
 #include <widgets/VEKDlgDecorator.h>

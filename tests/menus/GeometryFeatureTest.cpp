@@ -1,4 +1,5 @@
 #include <foundation/VEKError.h>
+#include <host/PrivateSettings.h>
 #include <model/VEKDocument.h>
 #include <model/VEKIEdit.h>
 #include <model/VEKILinkableObject.h>
@@ -21,7 +22,6 @@
 #include <shell/VEKCmdStarter.h>
 #include <shell/VEKCommandHeader.h>
 #include <shell/VEKIVisuGraph.h>
-#include <support/PrivateSettings.h>
 #include <support/Session.h>
 
 #include <filesystem>

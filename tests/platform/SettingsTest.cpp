@@ -1,7 +1,7 @@
 #include <foundation/Files.h>
 #include <foundation/VEKSysSettingRepository.h>
+#include <host/PrivateSettings.h>
 #include <shape/VEKKFLSettings.h>
-#include <support/PrivateSettings.h>
 
 #include <gmock/gmock.h>
 

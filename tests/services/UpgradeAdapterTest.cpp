@@ -1,10 +1,10 @@
 #include <foundation/VEKEventSubscriber.h>
+#include <host/PartBuilder.h>
 #include <model/VEKIModelEvents.h>
 #include <quorlith/services/VEKSurfacicUIUpgradeAdapter.h>
 #include <shape/VEKIDimVisualization.h>
 #include <shape/VEKPartDocument.h>
 #include <shape/VEKRejRemoveConstraint.h>
-#include <support/PartBuilder.h>
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,6 @@
 #include <foundation/Files.h>
 #include <foundation/VEKDictionary.h>
+#include <host/PrivateSettings.h>
 #include <model/VEKIContainer.h>
 #include <model/VEKIModelEvents.h>
 #include <model/VEKIRedrawEvent.h>
@@ -12,7 +13,6 @@
 #include <shape/VEKIPrtContainer.h>
 #include <shape/VEKKFLSettings.h>
 #include <shell/VEKEditorPage.h>
-#include <support/PrivateSettings.h>
 #include <support/Session.h>
 #include <topology/VEKGeoFactory.h>
 #include <widgets/VEKDlgLabel.h>

@@ -1,5 +1,6 @@
 #include <foundation/Files.h>
 #include <foundation/VEKDictionary.h>
+#include <host/PrivateSettings.h>
 #include <model/VEKINavigateObject.h>
 #include <model/VEKIStandardManager.h>
 #include <model/VEKIStandardUserFrame.h>
@@ -12,7 +13,6 @@
 #include <quorlith/services/VEKSurfacicUIDefaultValues.h>
 #include <quorlith/settings/VEKKFLUIStdPanelAdapter.h>
 #include <quorlith/workbench/VEKIQONXMLStandards.h>
-#include <support/PrivateSettings.h>
 #include <support/Session.h>
 
 #include <unistd.h>

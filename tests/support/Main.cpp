@@ -1,4 +1,4 @@
-#include <support/PrivateSettings.h>
+#include <host/PrivateSettings.h>
 
 #include <gmock/gmock.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <commands/VEKTransaction.h>
+#include <host/PartBuilder.h>
 #include <host/PartWindow.h>
 #include <host/SimulatedUser.h>
 #include <shell/VEKApplicationFrame.h>
 #include <shell/VEKFrmEditor.h>
 #include <shell/VEKFrmWindow.h>
-#include <support/PartBuilder.h>
 #include <widgets/VEKDlgDocument.h>
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// Keeps a test program away from the user's settings and standards, in a temporary folder that ends with it.
+/// Keeps a program away from the user's settings and standards, in a temporary folder that ends with it.
 class PrivateSettings
 {
 public:

@@ -1,4 +1,4 @@
-#include <support/PrivateSettings.h>
+#include <host/PrivateSettings.h>
 
 #include <foundation/Files.h>
 #include <foundation/VEKError.h>
@@ -14,7 +14,7 @@ std::string folder;
 
 PrivateSettings::PrivateSettings()
 {
-    folder = std::filesystem::temp_directory_path() / "quorlith-test-XXXXXX";
+    folder = std::filesystem::temp_directory_path() / "quorlith-XXXXXX";
     if (!mkdtemp(folder.data()))
         VEKAbend("no temporary folder for the settings");
     setenv("VEKUserSettingPath", (folder + "/user").c_str(), 1);

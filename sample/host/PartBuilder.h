@@ -13,7 +13,8 @@
 
 class VEKPathElement;
 
-/// Fills a part for a test. Each feature is up to date, and is inserted where the part's current feature says.
+/// Fills a part with ready-made geometry. Each feature is up to date, and is inserted where the part's current feature
+/// says.
 class PartBuilder
 {
 public:
