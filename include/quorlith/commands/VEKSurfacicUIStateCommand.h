@@ -118,6 +118,8 @@ class QUORLITH_API VEKSurfacicUIStateCommand : public VEKKFLUIStackStateCommand
     void SetCurrentEditedFeature(const VEKISpecObject_var& feature);
 
 protected:
+    using Features = VEKListValVEKISpecObject_var;
+
     /// What GetPreviousFeatureInSpecTree answers for the first feature. It is not a failure code.
     static constexpr HRESULT NoPreviousFeature = 1413;
 
@@ -137,7 +139,6 @@ protected:
     VEKTopData* GetTopData() const { return _topData.get(); }
 
 private:
-    using Features = VEKListValVEKISpecObject_var;
     struct DatumWork;
 
     bool IsStacked() const;
@@ -169,7 +170,8 @@ private:
     void CheckConnexityOfResults(const VEKISpecObject_var& feature);
     void JournalDatums();
     void HandResultsToCaller();
-    void ReplaceMainInputs(const Features& members, const VEKISpecObject_var& datum, const VEKISpecObject_var& datumInput);
+    void ReplaceMainInputs(const Features& members, const VEKISpecObject_var& datum,
+                           const VEKISpecObject_var& datumInput);
     void CheckInsertionInShapeBody(const VEKISpecObject_var& feature);
     void UpdateUnlessWaiting(const VEKISpecObject_var& feature, bool wholePart);
     void UpdateWithReroute(const int& wholePart);
@@ -183,7 +185,8 @@ private:
     void ReplaceByDatum(const VEKISpecObject_var& replaced, const VEKISpecObject_var& datum);
     bool TakeGeometryOver(const VEKISpecObject_var& oldDatum, const VEKISpecObject_var& newDatum);
 
-    void GiveTemporaryProperty(const VEKISpecObject_var& feature, const VEKVisPropertiesValues& values, int type, int geometry);
+    void GiveTemporaryProperty(const VEKISpecObject_var& feature, const VEKVisPropertiesValues& values, int type,
+                               int geometry);
     HRESULT ChangeHighlight(const VEKISpecObject_var& feature, bool highlighted, bool end);
 
     std::unique_ptr<Features> _sources;
