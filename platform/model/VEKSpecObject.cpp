@@ -107,8 +107,11 @@ HRESULT VEKSpecObject::AddAttribute(const VEKUnicodeString& name, VEKAttrKind ki
 
 std::size_t VEKSpecObject::FindAttribute(const VEKAttrKey& key) const
 {
+    // The type's own definitions are read where they are shared, and so likely to be in the cache.
+    const std::vector<VEKAttrDefinition>& ofType = _startUp->attributes;
     for (std::size_t attribute = 0; attribute < _state.attributes.size(); ++attribute)
-        if (_state.attributes[attribute].definition.name == key.GetName())
+        if ((attribute < ofType.size() ? ofType[attribute] : _state.attributes[attribute].definition).name ==
+            key.GetName())
             return attribute;
     return NoAttribute;
 }

@@ -9,10 +9,15 @@ const VEKPathElement* AsPath(const VEKBaseUnknown& element)
     return VEKQuery<VEKPathElement>(&element);
 }
 
+std::size_t AddressOf(const VEKBaseUnknown& element)
+{
+    return reinterpret_cast<std::size_t>(element.GetImpl());
+}
+
 std::size_t HashOf(const VEKBaseUnknown& element)
 {
     const VEKPathElement* path = AsPath(element);
-    return path ? path->GetHash() : std::hash<const void*>()(element.GetImpl());
+    return path ? path->GetHash() : AddressOf(element);
 }
 
 bool AreEqual(const VEKBaseUnknown& first, const VEKBaseUnknown& second)
@@ -32,8 +37,8 @@ bool VEKSO::AddElement(VEKBaseUnknown* element, int dispatch)
     const VEKPathElement* path = AsPath(*element);
     const VEKRef<VEKBaseUnknown> kept = path ? VEKMake<VEKPathElement>(*path) : VEKShare(element->GetImpl());
     const Entry& entry = _entries.emplace_back(Entry{_nextSerial++, HashOf(*kept), kept});
-    _byValue.emplace(entry.hash, entry.serial);
-    _byAddress.emplace(kept.Get(), entry.serial);
+    _byValue.Add(entry.hash, entry.serial);
+    _byAddress.Add(AddressOf(*kept), entry.serial);
     NoteChange(dispatch);
     return true;
 }
@@ -46,9 +51,8 @@ bool VEKSO::RemoveElement(const VEKBaseUnknown* element, int dispatch)
     // The element may end here, which must find the set in order.
     const Entry entry = std::move(_entries[position]);
     _entries.erase(_entries.begin() + position);
-    _byAddress.erase(entry.element.Get());
-    const auto [first, last] = _byValue.equal_range(entry.hash);
-    _byValue.erase(std::find_if(first, last, [&](const auto& row) { return row.second == entry.serial; }));
+    _byAddress.Remove(AddressOf(*entry.element), entry.serial);
+    _byValue.Remove(entry.hash, entry.serial);
     if (position < _cursor)
         --_cursor;
     NoteChange(dispatch);
@@ -60,8 +64,8 @@ void VEKSO::Empty(int dispatch)
     if (_entries.empty())
         return;
     const std::deque<Entry> former = std::exchange(_entries, {});
-    _byValue.clear();
-    _byAddress.clear();
+    _byValue.Clear();
+    _byAddress.Clear();
     _cursor = 0;
     NoteChange(dispatch);
 }
@@ -76,15 +80,12 @@ int VEKSO::Locate(const VEKBaseUnknown* element) const
 {
     if (!element)
         return -1;
-    if (const auto same = _byAddress.find(element->GetImpl()); same != _byAddress.end())
-        return PositionOf(same->second);
-    const auto [first, last] = _byValue.equal_range(HashOf(*element));
-    for (auto row = first; row != last; ++row) {
-        const int position = PositionOf(row->second);
-        if (AreEqual(*_entries[position].element, *element))
-            return position;
-    }
-    return -1;
+    Serial serial = _byAddress.Find(AddressOf(*element), [](Serial) { return true; });
+    if (serial == SerialIndex::None)
+        serial = _byValue.Find(HashOf(*element), [&](Serial candidate) {
+            return AreEqual(*_entries[PositionOf(candidate)].element, *element);
+        });
+    return serial == SerialIndex::None ? -1 : PositionOf(serial);
 }
 
 VEKBaseUnknown* VEKSO::operator[](int position) const

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <foundation/VEKEventSubscriber.h>
+#include <scene/SerialIndex.h>
 
 #include <deque>
-#include <unordered_map>
 
 /// An ordered set of objects, on each of which it holds a reference. Positions count from 0.
 ///
@@ -45,7 +45,7 @@ protected:
     void DispatchPendingChange();
 
 private:
-    using Serial = std::uint64_t;
+    using Serial = SerialIndex::Serial;
 
     struct Entry
     {
@@ -58,8 +58,8 @@ private:
     void NoteChange(int dispatch);
 
     std::deque<Entry> _entries; // By rising serial.
-    std::unordered_multimap<std::size_t, Serial> _byValue;
-    std::unordered_map<const VEKBaseUnknown*, Serial> _byAddress; // Finds a path that was edited in place.
+    SerialIndex _byValue;
+    SerialIndex _byAddress; // Finds a path that was edited in place.
     Serial _nextSerial = 0;
     int _cursor = 0;
     bool _changed = false;

@@ -160,9 +160,11 @@ public:
     void SetInactive(bool inactive) override { Impl().Attributes().SetBoolean(VEKShapeAttr::Inactive, inactive); }
 };
 
-/// A B-rep feature is selected below its support, as its cell was.
+/// Continues a path that ends at the part. A B-rep feature is selected below its support, as its cell was.
 void AppendLineage(VEKPathElement& path, const VEKISpecObject_var& feature)
 {
+    if (path.GetLeaf() == feature.GetImpl())
+        return;
     const VEKIKvoBRep_var brep = feature;
     const VEKISpecObject_var support = brep ? brep->GetSupport() : nullptr;
     if (const VEKISpecObject_var above = support ? support : feature->GetFather())
@@ -180,13 +182,8 @@ VEKRef<VEKPathElement> BuildPath(const VEKISpecObject_var& feature, const VEKPat
         for (int position = 0; part != (*context)[position]; ++position)
             if (!VEKQuery<VEKDocument>((*context)[position]))
                 path->AddChildElement((*context)[position]);
-
-    VEKPathElement lineage;
-    AppendLineage(lineage, feature);
-    if (part != lineage[0])
-        path->AddChildElement(part.Get());
-    for (const VEKRef<VEKBaseUnknown>& element : lineage)
-        path->AddChildElement(element.Get());
+    path->AddChildElement(part.Get());
+    AppendLineage(*path, feature);
     return path;
 }
 

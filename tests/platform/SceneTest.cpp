@@ -80,6 +80,18 @@ TEST_F(Paths, ASetComparesByValueAndAnnouncesABatchOnce)
     EXPECT_EQ(set.GetSize(), 1);
 }
 
+TEST(Sets, ALargeOneStillFindsWhatIsLeftAfterRemovals)
+{
+    VEKSO set;
+    std::vector<VEKPathElement> paths;
+    for (int rank = 0; rank < 500; ++rank)
+        set.AddElement(&paths.emplace_back(VEKMake<VEKBaseUnknown>().Get()));
+    for (std::size_t rank = 0; rank < paths.size(); rank += 2)
+        set.RemoveElement(&paths[rank]);
+    for (int rank = 0; rank < 500; ++rank)
+        ASSERT_EQ(set.Locate(&paths[static_cast<std::size_t>(rank)]), rank % 2 == 0 ? -1 : rank / 2);
+}
+
 TEST(Representations, OneDiesWithItsLastParent)
 {
     auto first = VEKMake<VEK3DBagRep>();
@@ -207,8 +219,8 @@ TEST_F(Viewing, ThePointerEntersMovesAndLeaves)
     viewer->Hover(viewer->ToPixel({10, 10, 0}));
     viewer->Hover(viewer->ToPixel({11, 10, 0}));
     viewer->DoubleClick(viewer->ToPixel({11, 10, 0}));
-    EXPECT_THAT(listener.Take(), ElementsAre("Selector:VEKPreactivate", "Selector:VEKMove", "Selector:VEKActivate",
-                                             "Selector:VEKEdit"));
+    EXPECT_THAT(listener.Take(),
+                ElementsAre("Selector:VEKPreactivate", "Selector:VEKMove", "Selector:VEKActivate", "Selector:VEKEdit"));
     viewer->RightClick({1, 1});
     EXPECT_THAT(listener.Take(), ElementsAre("Selector:VEKEndPreactivate", "Indicator:VEKContext"));
     EXPECT_FALSE(listener.path);

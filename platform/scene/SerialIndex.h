@@ -1,0 +1,91 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+/// Serial numbers by key, several to a key. It is one flat table: a node for each element would scatter a large
+/// selection over the heap, and make every later allocation pay for it.
+class SerialIndex
+{
+public:
+    using Serial = std::uint64_t;
+
+    /// Never a serial.
+    static constexpr Serial None = static_cast<Serial>(-1);
+
+    void Add(std::size_t key, Serial serial)
+    {
+        if (2 * ++_count > _slots.size())
+            Grow();
+        Place({key, serial});
+    }
+
+    /// The pair must be there.
+    void Remove(std::size_t key, Serial serial)
+    {
+        std::size_t at = Home(key);
+        while (_slots[at].serial != serial)
+            at = Next(at);
+        _slots[at] = {};
+        --_count;
+        // A search stops at a gap, so those that stood behind this one look for their place again.
+        for (at = Next(at); _slots[at].serial != None; at = Next(at))
+            Place(std::exchange(_slots[at], {}));
+    }
+
+    /// Keeps room for as many as it held: a set tends to be filled again with about the same.
+    void Clear()
+    {
+        _slots.assign(std::bit_ceil(2 * _count), {});
+        _count = 0;
+    }
+
+    /// A serial of that key which the test accepts, or None.
+    template <class Test>
+    Serial Find(std::size_t key, Test accepts) const
+    {
+        if (_count > 0)
+            for (std::size_t at = Home(key); _slots[at].serial != None; at = Next(at))
+                if (_slots[at].key == key && accepts(_slots[at].serial))
+                    return _slots[at].serial;
+        return None;
+    }
+
+private:
+    struct Slot
+    {
+        std::size_t key = 0;
+        Serial serial = None;
+    };
+
+    /// Keys are made of addresses, whose low bits are all alike.
+    std::size_t Home(std::size_t key) const
+    {
+        constexpr std::uint64_t scatter = 0x9E3779B97F4A7C15;
+        return (key * scatter >> 32) & (_slots.size() - 1);
+    }
+
+    std::size_t Next(std::size_t at) const { return (at + 1) & (_slots.size() - 1); }
+
+    void Place(Slot slot)
+    {
+        std::size_t at = Home(slot.key);
+        while (_slots[at].serial != None)
+            at = Next(at);
+        _slots[at] = slot;
+    }
+
+    void Grow()
+    {
+        constexpr std::size_t smallest = 8;
+        for (const Slot& slot : std::exchange(_slots, std::vector<Slot>(std::max(smallest, 2 * _slots.size()))))
+            if (slot.serial != None)
+                Place(slot);
+    }
+
+    std::vector<Slot> _slots; // A power of two of them, at most half in use.
+    std::size_t _count = 0;
+};
