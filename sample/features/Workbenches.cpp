@@ -1,7 +1,8 @@
 // The three workbenches in which the library's commands are offered.
 
+#include "Workbench.h"
+
 #include <quorlith/workbench/VEKGuiCheckHeader.h>
-#include <quorlith/workbench/VEKGuiCommandStackWorkbenchServices.h>
 #include <quorlith/workbench/VEKISurfacicWBTransformationServices.h>
 #include <shape/VEKIKFLSolidWorkbenchServices.h>
 #include <shape/VEKISurfacic2DModeServices.h>
@@ -49,8 +50,7 @@ public:
 
     void CreateCommands() override
     {
-        if (!VEKCommandHeader::GetHeaderFromList("VEKTorvaneSetCurrentWS"))
-            VEKGuiCommandStackWorkbenchServices::CreateStackingCommands();
+        QuorlithSampleOpenWorkbench();
         for (const char* option : _options)
             if (!VEKCommandHeader::GetHeaderFromList(option))
                 new VEKGuiCheckHeader(option, VEKAvailableEverywhere);

@@ -26,4 +26,24 @@ TEST_F(Workbenches, ModesOutliveAChangeOfWorkbench)
     EXPECT_EQ(viewer->GetSupport()->Get2DMode(), 4);
 }
 
+TEST_F(Workbenches, KeepAndDatumButtonsRestWhileAFeatureIsEdited)
+{
+    const auto usable = [&] {
+        return std::vector{user.CanUse("VEKTorvaneKeepMode"), user.CanUse("VEKTorvaneNoKeepMode"),
+                           user.CanUse("VEKTorvaneDatumMode")};
+    };
+    ShowWorkbench("SampleShapeWorkbench");
+    user.Click("VEKTorvanePoint");
+    EXPECT_THAT(usable(), Each(true));
+    user.PressOK();
+
+    user.DoublePick(build.Find("Point.1"));
+    EXPECT_THAT(usable(), Each(false));
+    // A flat mode runs beside the command.
+    user.Click("Lowlightbackground");
+    ASSERT_TRUE(user.PressCancel());
+    EXPECT_THAT(usable(), Each(true));
+    EXPECT_EQ(viewer->GetSupport()->Get2DMode(), 4);
+}
+
 } // namespace
