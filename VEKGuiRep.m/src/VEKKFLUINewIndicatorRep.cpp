@@ -16,7 +16,6 @@
 #include <scene/VEKHSO.h>
 #include <scene/VEKISO.h>
 #include <scene/VEKPSO.h>
-#include <scene/VEKPathElement.h>
 #include <shape/VEKPyvUtilitiesServices.h>
 #include <shell/VEKFrmEditor.h>
 
@@ -51,11 +50,11 @@ const Label::Behaviour Label::BodyBehaviour{MainManipulatorName, VEK3DManipulato
 const Label::Behaviour Label::LittleArrowBehaviour{"LittleArrowManipulator", OnTheScreen,
     &Label::OnLittleArrowPreactivate, &Label::OnLittleArrowEndPreactivate, &Label::OnLittleArrowActivate, true};
 const Label::Behaviour Label::NameBehaviour{"FeatureNameManipulator", OnTheScreen,
-    &Label::OnNamePreactivate, &Label::OnNameEndPreactivate, &Label::OnNameActivate, true};
+    &Label::OnNamePreactivate, &Label::OnFeaturePieceEndPreactivate, &Label::OnNameActivate, true};
 const Label::Behaviour Label::RemoveBehaviour{"RemoveManipulator", OnTheScreen,
-    &Label::OnRemovePreactivate, &Label::OnButtonEndPreactivate, &Label::OnRemoveActivate, false};
+    &Label::OnRemovePreactivate, &Label::OnFeaturePieceEndPreactivate, &Label::OnRemoveActivate, false};
 const Label::Behaviour Label::ReplaceBehaviour{"ReplaceManipulator", OnTheScreen,
-    &Label::OnReplacePreactivate, &Label::OnButtonEndPreactivate, &Label::OnReplaceActivate, false};
+    &Label::OnReplacePreactivate, &Label::OnFeaturePieceEndPreactivate, &Label::OnReplaceActivate, false};
 // clang-format on
 
 Label::~VEKKFLUINewIndicatorRep()
@@ -178,6 +177,9 @@ void Label::EndPiece(Piece& piece)
 
 void Label::RemoveFeatureButtons()
 {
+    // A piece that ends under the pointer would never be told that the pointer has left.
+    if (_pointerOnFeaturePiece)
+        LeaveFeaturePiece();
     for (FeaturePieces& pieces : _featurePieces)
         for (Piece* piece : {&pieces.name, &pieces.remove, &pieces.replace})
             EndPiece(*piece);
@@ -186,8 +188,8 @@ void Label::RemoveFeatureButtons()
 
 void Label::RequestDelayedDestruction()
 {
-    CancelFade();
     RemoveFeatureButtons();
+    CancelFade();
     for (Piece* piece : {&_body, &_littleArrow, &_arrow})
         EndPiece(*piece);
     _data = nullptr;
@@ -333,6 +335,20 @@ void Label::Leave()
         ShowFade(LabelAtRest);
 }
 
+void Label::EnterFeaturePiece()
+{
+    _pointerOnFeaturePiece = true;
+    Enter();
+}
+
+void Label::LeaveFeaturePiece()
+{
+    _pointerOnFeaturePiece = false;
+    EndPreselection();
+    HighlightButtons(false, false);
+    Leave();
+}
+
 void Label::ScheduleFadeStep()
 {
     VEKApplication::MainApplication()->AddTimeOut(FadeInterval, this, [this] { FadeStep(); });
@@ -372,18 +388,23 @@ void Label::BlendLittleArrow(unsigned colorIndex, float factor)
     UpdateISO();
 }
 
-void Label::PreselectFeature(int position, bool preselect)
+void Label::PreselectFeature(int position)
 {
     const VEKRef<VEKPathElement> path = GetPathOfFeature(position);
     if (!path || !_featurePieces.HasPosition(position))
         return;
-    _featurePieces[position].name.rep->SetHighlightMode(preselect ? 1 : 0);
-    VEKPSO* preselected = VEKFrmEditor::GetCurrentEditor()->GetPSO();
-    if (preselect)
-        preselected->AddElement(path.Get());
-    else
-        preselected->RemoveElement(path.Get());
-    UpdateISO();
+    _preselection = {_featurePieces[position].name.rep, VEKFrmEditor::GetCurrentEditor()->GetPSO(), path};
+    _preselection.name->SetHighlightMode(1);
+    _preselection.set->AddElement(path.Get());
+}
+
+void Label::EndPreselection()
+{
+    const Preselection ended = std::exchange(_preselection, {});
+    if (ended.name)
+        ended.name->SetHighlightMode(0);
+    if (ended.set)
+        ended.set->RemoveElement(ended.path.Get());
 }
 
 void Label::HighlightButtons(bool remove, bool replace)
@@ -475,14 +496,8 @@ void Label::OnLittleArrowActivate(VEKCommand*, VEKNotification*, VEKCommandClien
 
 void Label::OnNamePreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData feature)
 {
-    PreselectFeature(FromClientData(feature), true);
-    Enter();
-}
-
-void Label::OnNameEndPreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData feature)
-{
-    PreselectFeature(FromClientData(feature), false);
-    Leave();
+    PreselectFeature(FromClientData(feature));
+    EnterFeaturePiece();
 }
 
 void Label::OnNameActivate(VEKCommand*, VEKNotification*, VEKCommandClientData feature)
@@ -495,19 +510,18 @@ void Label::OnNameActivate(VEKCommand*, VEKNotification*, VEKCommandClientData f
 void Label::OnRemovePreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData)
 {
     HighlightButtons(true, false);
-    Enter();
+    EnterFeaturePiece();
 }
 
 void Label::OnReplacePreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData)
 {
     HighlightButtons(false, true);
-    Enter();
+    EnterFeaturePiece();
 }
 
-void Label::OnButtonEndPreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData)
+void Label::OnFeaturePieceEndPreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData)
 {
-    HighlightButtons(false, false);
-    Leave();
+    LeaveFeaturePiece();
 }
 
 void Label::OnRemoveActivate(VEKCommand*, VEKNotification*, VEKCommandClientData feature)

@@ -4,9 +4,11 @@
 #include "ShownRep.h"
 
 #include <scene/VEK3DManipulator.h>
+#include <scene/VEKPathElement.h>
 
 class LabelPartRep;
 class VEKGuiNewIndicatorData;
+class VEKPSO;
 
 /// The feature label: an icon in a disc, a text, and a second section with the features' names and a remove and a
 /// replace button, joined to a point by an arrow.
@@ -55,6 +57,14 @@ private:
         Piece replace;
     };
 
+    /// What the pointer on a feature's name has lit up.
+    struct Preselection
+    {
+        VEKWeak<LabelPartRep> name;
+        VEKWeak<VEKPSO> set;
+        VEKRef<VEKPathElement> path;
+    };
+
     static const Behaviour BodyBehaviour;
     static const Behaviour LittleArrowBehaviour;
     static const Behaviour NameBehaviour;
@@ -88,12 +98,15 @@ private:
     void Pin(bool pinned);
     void Enter();
     void Leave();
+    void EnterFeaturePiece();
+    void LeaveFeaturePiece();
     void ScheduleFadeStep();
     void CancelFade();
     void FadeStep();
     void ShowFade(const LabelFade& fade);
     void BlendLittleArrow(unsigned colorIndex, float factor);
-    void PreselectFeature(int position, bool preselect);
+    void PreselectFeature(int position);
+    void EndPreselection();
     void HighlightButtons(bool remove, bool replace);
     void Grab();
     void OnWatchedSetChange();
@@ -108,11 +121,10 @@ private:
     void OnLittleArrowEndPreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData);
     void OnLittleArrowActivate(VEKCommand*, VEKNotification*, VEKCommandClientData);
     void OnNamePreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData feature);
-    void OnNameEndPreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData feature);
     void OnNameActivate(VEKCommand*, VEKNotification*, VEKCommandClientData feature);
     void OnRemovePreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData);
     void OnReplacePreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData);
-    void OnButtonEndPreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData);
+    void OnFeaturePieceEndPreactivate(VEKCommand*, VEKNotification*, VEKCommandClientData);
     void OnRemoveActivate(VEKCommand*, VEKNotification*, VEKCommandClientData feature);
     void OnReplaceActivate(VEKCommand*, VEKNotification*, VEKCommandClientData feature);
 
@@ -123,6 +135,8 @@ private:
     bool _pinned = false;
     VEKList<FeaturePieces> _featurePieces;
     VEKListValVEKISpecObject_var _features;
+    bool _pointerOnFeaturePiece = false;
+    Preselection _preselection;
     ShortHelp _removeHelp;
     ShortHelp _replaceHelp;
     LabelFade _fade = LabelAtRest;

@@ -163,8 +163,10 @@ TEST_F(FeedbackAppend, GivenPointsTakeTheIndicatorsOfTheirDomains)
 TEST_F(FeedbackAppend, ABadIconIsLeftOutOfALabelAndFailsAnIndicator)
 {
     WriteResource("icons/Empty.bmp", "");
-    WriteResource("icons/Short.bmp", VEKReadFile(VEKGetImagePathName("I_Point.bmp").Str())->substr(0, 200));
-    for (const char* icon : {"Missing.bmp", "Empty.bmp", "Short.bmp"}) {
+    std::string bytes = *VEKReadFile(VEKGetImagePathName("I_Point.bmp").Str());
+    WriteResource("icons/Short.bmp", bytes.substr(0, 200));
+    WriteResource("icons/NoPixels.bmp", bytes.replace(18, 8, 8, '\0')); // The header's width and height.
+    for (const char* icon : {"Missing.bmp", "Empty.bmp", "Short.bmp", "NoPixels.bmp"}) {
         attributes.iconName = icon;
         EXPECT_EQ(feedback->AppendPointIndicator({}, "Label", "", &attributes), S_OK);
         EXPECT_EQ(feedback->Append(VEKMathPoint(), "Indicator", "", &attributes), E_FAIL);

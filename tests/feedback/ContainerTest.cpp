@@ -1,6 +1,7 @@
 #include "FeedbackSession.h"
 
 #include <quorlith/feedback/VEKSurfacicUINLSMessage.h>
+#include <quorlith/menus/VEKGuiCommandStackFlagsExpansionNotification.h>
 
 #include <shape/VEKIKFLUIRep.h>
 
@@ -71,6 +72,23 @@ TEST_F(FeedbackContainer, IndexesCountFromOneAndOthersReachNothing)
     EXPECT_THAT(DrawnTexts(), ElementsAre("A"));
 }
 
+TEST_F(FeedbackContainer, AFormWithAnIndexChangesThatLabelAlone)
+{
+    feedback->AppendPointIndicator({}, "A", "Of A");
+    feedback->AppendPointIndicator({50, 0, 0}, "B", "Of B");
+    feedback->SetExpandedMode(VEKTrue);
+
+    feedback->SetSecondText(2, "Changed");
+    feedback->SetHighlightMode(2, VEKTrue);
+    feedback->SetLocationPoint(2, {});
+    EXPECT_THAT(DrawnTexts(), ElementsAre("A", "Of A", "B", "Changed"));
+    EXPECT_FALSE(Shape("A").highlighted);
+    EXPECT_TRUE(Shape("B").highlighted);
+    int slot = 0;
+    (*feedback)[2]->GetLocationOfRep(slot);
+    EXPECT_EQ(slot, 2) << "it has joined the first";
+}
+
 TEST_F(FeedbackContainer, RefreshAllReachesEveryEntryThoughOneFails)
 {
     struct Entry : VEKKFLUIRep
@@ -102,6 +120,9 @@ TEST_F(FeedbackContainer, ALabelFollowsItsFeature)
     feedback->SetReferenceSpec(1, other);
     feedback->SetExpandedMode(VEKTrue);
     EXPECT_EQ(Location(1), VEKMathPoint(7, 8, 9));
+    VEKISpecObject_var labelled;
+    feedback->GetReferenceSpec(1, labelled);
+    EXPECT_EQ(labelled, other);
     EXPECT_THAT(DrawnTexts(), ElementsAre("Guide", other->GetName().Str(), other->GetName().Str()));
 
     EXPECT_EQ(feedback->SetReferenceSpecs(1, {line, other}), S_OK);
@@ -152,6 +173,7 @@ TEST_F(FeedbackContainer, TheLabelMenuExpandsTheLabelsOfEveryContainer)
     feedback->AppendPointIndicator({50, 0, 0}, "Late", ""); // Replaces the menu data under the open menu.
     user.Choose("Expand All");
     user.HoverNothing();
+    owner->SendNotification(feedback, VEKMake<VEKGuiCommandStackFlagsExpansionNotification>().Get()); // No mode.
     EXPECT_THAT(DrawnTexts(), testing::IsSupersetOf({"Far details", "Near details"}));
 
     user.RightPick(PixelOf("Near"));

@@ -283,4 +283,24 @@ TEST_F(FeatureLabel, ANameStandsForItsFeatureAndTheLabelIsNeverHighlightedItself
     EXPECT_EQ(editor->GetHSO()->GetSize(), 1);
 }
 
+TEST_F(FeatureLabel, APieceThatEndsUnderThePointerLeavesNothingLit)
+{
+    const VEKListValVEKISpecObject_var features{build.Point(), build.Point({50, 50, 0})};
+    feedback->AppendFeaturesIndicator(features, "Inputs", nullptr, nullptr, VEKTrue);
+    user.Hover(PixelOf("Inputs"));
+    user.Pick(PixelOf("I_KFLRepRemove.png"));
+    feedback->SetReferenceSpecs(1, {features[2]});
+    user.HoverNothing();
+    EXPECT_EQ(viewer->GetShortHelp(), "");
+    EXPECT_THAT(DrawnTexts(), ElementsAre("Inputs"));
+
+    user.Hover(PixelOf("Inputs"));
+    EXPECT_THAT(DrawnIcons(), Contains("I_KFLRepRemove.png"));
+    user.Hover(PixelOf("Point.2"));
+    ASSERT_EQ(editor->GetPSO()->GetSize(), 1);
+    feedback->RemoveAll();
+    EXPECT_EQ(editor->GetPSO()->GetSize(), 0);
+    EXPECT_EQ(VEKApplication::MainApplication()->CountTimeOuts(), 0);
+}
+
 } // namespace

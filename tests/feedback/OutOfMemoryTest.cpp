@@ -1,5 +1,8 @@
 #include "FeedbackSession.h"
 
+#include <scene/VEKManipulator.h>
+#include <scene/VEKPickPath.h>
+
 namespace {
 
 /// How many more objects can be made before one cannot; negative for no limit.
@@ -31,4 +34,20 @@ TEST_F(FeedbackOutOfMemory, ALabelThatCouldNotBeBuiltIsAFailure)
             break;
     }
     EXPECT_GT(failures, 0);
+}
+
+TEST_F(FeedbackOutOfMemory, ADragStepWithoutATransformationMovesNothing)
+{
+    feedback->Append(VEKMathPoint(), "Here", "");
+    const VEKPixel before = PixelOf("Here");
+    VEKManipulator* manipulator = viewer->Pick(before, 1)[1]->GetLeafRep()->GetManipulator();
+    manipulator->FollowPointer({10, 0, 0}, viewer->GetMain3DViewpoint());
+    const auto step = VEKMake<VEKManipulate>();
+
+    objectsUntilFailure = 0;
+    manipulator->Report(*step);
+    EXPECT_EQ(PixelOf("Here"), before);
+
+    manipulator->Report(*step);
+    EXPECT_NE(PixelOf("Here"), before);
 }
