@@ -1,0 +1,213 @@
+#include "FeatureSession.h"
+
+#include <foundation/VEKError.h>
+#include <shape/VEKIIsolate.h>
+#include <shape/VEKIKFLDatum.h>
+#include <shape/VEKIKFLNear.h>
+#include <shape/VEKIKvo3DBehavior.h>
+#include <shape/VEKYekJournaling.h>
+#include <shell/VEKCommandHeader.h>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Points = VEKBodyBuilder::Points;
+
+/// Makes an empty curve datum, and then gives the answer that the test has chosen.
+class FaultyDatumMaker : public VEKExtension<VEKIKFLDatum, VEKSpecObject>
+{
+public:
+    HRESULT CreateDatums(Features& ioDatums, bool) override
+    {
+        if (answer != S_FALSE)
+            ioDatums.Append(Impl().GetFeatContainer()->CreateFeature(VEKShapeType::CurveDatum));
+        return answer;
+    }
+    HRESULT JournalDatums(const Features*) override { return S_OK; }
+
+    static inline HRESULT answer = S_OK;
+};
+
+class DatumMode : public FeatureSession
+{
+protected:
+    static bool IsDatum(const VEKIKvo3DBehavior_var& feature) { return feature && feature->IsADatum() == S_OK; }
+
+    /// A feature that modifies its inputs into that body, made without keep.
+    Feature Modify(const Features& inputs, const VEKRef<VEKBody>& result)
+    {
+        Settings().SetKeepMode(VEKKFLSettings::KeepModeNoKeep);
+        const Feature modifier = build.Make("TestModifier", result);
+        for (const Feature& input : inputs)
+            VEKISpecAttrAccess_var(modifier)->SetSpecObject("Inputs", input);
+        modifier->SetUpToDate(true);
+        return modifier;
+    }
+
+    const Points before{{0, 0, 0}, {1, 0, 0}};
+    const Points after{{0, 5, 0}, {1, 5, 0}};
+};
+
+TEST_F(DatumMode, DatumThatIsTheMainInputTakesTheNewGeometryAndKeepsItsUsers)
+{
+    Preferences()->SetReplaceMode(1);
+    const Feature old = build.Datum(VEKBodyBuilder::Polyline(before));
+    const Feature follower = build.Modifier({old});
+    const Feature unused = build.Datum(Pieces(1));
+    const Feature shared = build.Datum(Pieces(1));
+    build.Modifier({shared});
+    CreateDatum(Modify({old, unused, shared}, VEKBodyBuilder::Polyline(after)));
+    user.PressOK();
+
+    EXPECT_THAT(build.Names(), ElementsAre("Curve.1", "Modifier.1", "Point.2", "Modifier.2"));
+    EXPECT_EQ(VerticesOf(follower), after);
+    EXPECT_TRUE(PartBuilder::IsShown(old));
+    EXPECT_FALSE(PartBuilder::IsShown(shared));
+    EXPECT_THAT(VEKYekJournaling::TakeLines(), ElementsAre("Datum Curve.2 from Modifier.3"));
+}
+
+TEST_F(DatumMode, DatumOfAnotherKindIsSubstitutedInItsPlace)
+{
+    const Feature infinite = build.Datum(VEKBodyBuilder::InfiniteLine({}));
+    const Feature follower = build.Modifier({infinite});
+    CreateDatum(Modify({infinite}, VEKBodyBuilder::Polyline(after)));
+    user.PressOK();
+
+    EXPECT_THAT(build.Names(), ElementsAre("Curve.3", "Modifier.1"));
+    EXPECT_EQ(VerticesOf(follower), after);
+}
+
+TEST_F(DatumMode, BothDatumsStayWhenTheGeometryCannotBeTakenOver)
+{
+    // There is no kind of empty datum for an infinite line.
+    const Feature old = build.Datum(VEKBodyBuilder::Polyline(before));
+    CreateDatum(Modify({old}, VEKBodyBuilder::InfiniteLine({})));
+    user.PressOK();
+    EXPECT_THAT(build.Names(), ElementsAre("Curve.1", "Modifier.1"));
+    EXPECT_TRUE(IsDatum(build.Find("Modifier.1")));
+
+    VEKExtend<FaultyDatumMaker>("TestModifier");
+    CreateDatum(Modify({old}, VEKBodyBuilder::Polyline(after)));
+    user.PressOK();
+    EXPECT_EQ(VerticesOf(old), before);
+    EXPECT_THAT(build.Names(), Contains("Modifier.2"));
+}
+
+TEST_F(DatumMode, OrdinaryMainInputIsReplacedOnlyInAShapeBodyOrByPreference)
+{
+    const std::tuple<const char*, int, bool> cases[] = {{VEKShapeType::GeometricalSet, 0, false},
+                                                        {VEKShapeType::GeometricalSet, 1, true},
+                                                        {VEKShapeType::OrderedSet, 0, true}};
+    for (const auto& [tool, preference, isReplaced] : cases) {
+        build.Tool(tool);
+        Preferences()->SetReplaceMode(preference);
+        const Feature input = build.Curve(before);
+        const Feature follower = build.Inverse(input);
+        CreateDatum(Modify({input}, VEKBodyBuilder::Polyline(after)));
+        user.PressOK();
+        EXPECT_EQ(VerticesOf(follower), isReplaced ? after : before);
+    }
+    EXPECT_TRUE(IsDatum(VEKIPrtPart_var(part)->GetCurrentFeature()));
+}
+
+TEST_F(DatumMode, CallerIsHandedTheDatumsThatAreLeft)
+{
+    Launch<BareCommand>(build.Make("Scattered", Pieces(2)), &datumInfo, VEKCommandModeStacked);
+    user.PressOK();
+    EXPECT_THAT(Selected(), ElementsAre("Point.1", "Point.2"));
+
+    VEKExtend<VEKExtension<VEKIKFLNear>>("TestModifier"); // On the fly, only a near does without keep.
+    Launch<BareCommand>(Modify({build.Find("Point.1")}, VEKBodyBuilder::Point({7, 7, 7})), &datumInfo,
+                        VEKCommandModeStacked);
+    user.PressOK();
+    EXPECT_THAT(Selected(), IsEmpty());
+    EXPECT_EQ(VerticesOf(build.Find("Point.1")), (Points{{7, 7, 7}}));
+}
+
+TEST_F(DatumMode, MultiSelectionGoesWithItsMembers)
+{
+    const Feature first = build.Curve(before);
+    CreateDatum(build.MultiSelection({first, build.Curve(after)}));
+    user.PressOK();
+    EXPECT_THAT(build.Names(), ElementsAre("Curve.3", "Curve.4"));
+    EXPECT_TRUE(IsDatum(build.Find("Curve.4")));
+}
+
+TEST_F(DatumMode, RepeatingCommandKeepsItsFeatureUntilItResumes)
+{
+    const Feature curve = build.Curve(before);
+    const VEKWeak command = CreateDatum(curve);
+    command->SetRepetitionMode(true);
+    EXPECT_EQ(command->RemoveOriginalFeatAfterRepetition(), S_OK);
+    command->OkAction(nullptr);
+    command->UpdateOKAction(nullptr);
+
+    const VEKCommandHeader& datumMode = *VEKCommandHeader::GetHeaderFromList("VEKTorvaneDatumMode");
+    Launch<BareCommand>(nullptr, &info, VEKCommandModeStacked);
+    EXPECT_FALSE(curve->IsRemoved() || datumMode.IsAvailable());
+    user.PressOK();
+    EXPECT_TRUE(curve->IsRemoved() && datumMode.IsAvailable());
+    EXPECT_THAT(build.Names(), ElementsAre("Curve.1"));
+    EXPECT_TRUE(IsDatum(build.Find("Curve.1")));
+}
+
+TEST_F(DatumMode, IsolatedFeatureKeepsItsResultAndNoLongerFollowsItsInputs)
+{
+    const Feature start = build.Point(before.front());
+    const Feature line = build.Line(start, build.Point(before.back()));
+    EXPECT_EQ(VEKIIsolate_var(line)->Isolate(), S_OK);
+    VEKSpecObject::Of(start)->Remove();
+    EXPECT_TRUE(IsDatum(line) && line->IsUpToDate());
+    EXPECT_EQ(VerticesOf(line), before);
+}
+
+TEST_F(DatumMode, RefusedConversionLeavesTheListsAsTheyWere)
+{
+    VEKExtend<FaultyDatumMaker>("Stubborn");
+    FaultyDatumMaker::answer = E_FAIL;
+    const Feature stubborn = build.Make("Stubborn", Pieces(1));
+    const VEKWeak command = Create(stubborn);
+    Features* datums = nullptr;
+
+    for (const Feature& feature : {stubborn, build.Box()})
+        EXPECT_EQ(command->ConvertToDatum(feature), S_FALSE);
+    command->GetListDatumSpecs(datums);
+    EXPECT_EQ(datums, nullptr);
+
+    EXPECT_EQ(command->ConvertToDatum(build.Point()), S_OK);
+    EXPECT_EQ(command->ConvertToDatum(stubborn), S_FALSE);
+    command->GetListDatumSpecs(datums);
+    EXPECT_EQ(datums->Size(), 1);
+}
+
+TEST_F(DatumMode, FeatureThatCannotBeConvertedKeepsThePickedElementsItUses)
+{
+    VEKExtend<FaultyDatumMaker>("KFLLine");
+    FaultyDatumMaker::answer = E_FAIL;
+    const Feature curve = build.Curve(after);
+    user.Start("VEKTorvaneDatumMode");
+    user.Start("VEKTorvaneLine");
+    for (const int vertex : {1, 2})
+        user.Pick(PartBuilder::PathOf(curve, PartBuilder::Access(curve, 0, vertex)));
+    user.PressOK();
+    EXPECT_THAT(InputOf(build.Find("Line.1"), "FirstPoint"), HasSubstr("Vertex"));
+    EXPECT_TRUE(part->IsUpToDate());
+}
+
+TEST_F(DatumMode, FinalizingWithoutDatumsOrSourcesIsLoggedAndSurvived)
+{
+    VEKExtend<FaultyDatumMaker>("Barren");
+    FaultyDatumMaker::answer = S_FALSE;
+    Feature feature = build.Make("Barren", Pieces(1));
+    const VEKWeak command = Create(feature);
+    command->ConvertToDatum(feature);
+    command->FinalizeDatum(feature);
+    command->FinalizeDatum(feature);
+    EXPECT_THAT(VEKGetAbendLog(),
+                testing::AllOf(testing::SizeIs(3), testing::Each("Erreur dans la gestion du mode datum")));
+}
+
+} // namespace
