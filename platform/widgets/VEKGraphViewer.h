@@ -36,7 +36,6 @@ class VEK_API VEKGraphViewer : public VEKCommand
     VEKGraph& GetGraph() { return _graph; }
     VEKDialog* GetAssociatedView() const;
     void SetOptions(const Options& options) { _options = options; }
-    const Options& GetOptions() const { return _options; }
 
     void doLayout();
 

@@ -453,6 +453,37 @@ TEST_F(CommandStack, ClosingTheWindowEndsEveryStackedCommand)
     EXPECT_THAT(user.PanelNames(), IsEmpty());
 }
 
+TEST_F(CommandStack, AChainInAnotherWindowLeavesThisOneItsFeatures)
+{
+    const SpineCommand* caller = Start();
+    CreateOnTheFly();
+    OpenPartWindow("Part2");
+    Start();
+    ASSERT_TRUE(user.PressOK());
+
+    user.SwitchTo(window);
+    ASSERT_TRUE(user.PressOK());
+    EXPECT_THAT(caller->Inputs(), ElementsAre("Spine.2"));
+    user.PressOK();
+    EXPECT_THAT(Features(), testing::UnorderedElementsAre("Spine.1", "Spine.2"));
+    EXPECT_EQ(user.Find("CommandStackPanel"), nullptr);
+}
+
+TEST_F(CommandStack, StackingGoesOnWhenThePanelLosesItsGraphOrEnds)
+{
+    const SpineCommand* caller = Start();
+    for (const char* ending : {"CommandStackPanel.entriesviewer", "CommandStackPanel"}) {
+        CreateOnTheFly();
+        {
+            const VEKTransaction transaction;
+            MainWindow()->FindWidget(ending)->RequestDelayedDestruction();
+        }
+        user.PressOK("SpinePanel");
+        EXPECT_EQ(Active(), caller);
+        EXPECT_EQ(Stack().GetSize(), 1);
+    }
+}
+
 TEST(CommandStackAlone, CountsItsLinesWithoutAMainWindowAndOutlivesAState)
 {
     const VEKWeak<VEKGuiCommandStack> stack = VEKGuiCommandStack::Instance(nullptr, nullptr);

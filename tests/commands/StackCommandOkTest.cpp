@@ -139,6 +139,34 @@ TEST_F(ApplyToMultiple, CopiesValueAndToleranceAndReportsWhatIsReadOnly)
     EXPECT_THAT(user.TakeBoxes(), IsEmpty());
 }
 
+TEST_F(ApplyToMultiple, ADerivedCommandFindsEachParameterByItsIndexAndRefusedFeaturesAreNamed)
+{
+    struct ByIndex : SpineCommand
+    {
+        ByIndex() : SpineCommand(nullptr) {}
+        HRESULT GetParmOfTargetFeature(const VEKBaseUnknown_var&, int index, VEKBaseUnknown_var& oParameter) override
+        {
+            return oParameter = parameters[index], S_OK;
+        }
+        HRESULT UpdatePanelForTargetFeature(const VEKBaseUnknown_var&, int index) override
+        {
+            return calls.push_back("panel " + std::to_string(index)), S_OK;
+        }
+        VEKList<VEKITvrParm_var> parameters = {Length(1), Length(2)};
+    };
+    const VEKWeak<ByIndex> command = Launch<ByIndex>();
+    command->parameters[2]->SetUserAccess(false);
+    command->SetSourceFeature(part, Length(5));
+    command->SetFeatureContainer(part->GetFeatContainer());
+    command->SetTargetFeatureList({build.Point(), build.Point()});
+    command->SetTargetFeatureIndexList({2, 1});
+
+    EXPECT_EQ(command->ExecuteApplyToMultipleAlgorithm(), S_OK);
+    EXPECT_EQ(ValueOf(command->parameters[1]), 5);
+    EXPECT_THAT(command->calls, ElementsAre("panel 1"));
+    EXPECT_THAT(user.TakeBoxes().at(0).text.Str(), testing::EndsWith(":\nPoint.1\n"));
+}
+
 TEST_F(ApplyToMultiple, CopiesAFormulaInPlaceOfTheValue)
 {
     const VEKITvrParm_var input = Length(4);

@@ -112,6 +112,7 @@ TEST_F(UpdateWarnings, APanelThatIsHandedOutAgainIsEmpty)
     auto* decorator = new VEKDlgDecorator(MainWindow(), "Decorator");
     EXPECT_EQ(VEKGuiUpdateWarningPanel::GetWarningPanel(decorator), user.Find("UpdateWarningPanel"));
     EXPECT_THAT(user.LinesOf("ListOfWarnings"), IsEmpty());
+    EXPECT_EQ(user.TextOf("WarnEditor"), "");
     EXPECT_EQ(DrawnSymbols(), 0);
     EXPECT_EQ(VEKGuiUpdateWarningPanel::GetWarningPanel(nullptr), nullptr);
 }
@@ -191,6 +192,19 @@ TEST_F(NonManifoldWarning, CannotBeDeclinedWhenTheSettingIsLocked)
     Start()->DisplayWarningWithCheckButton("Warning", "Text");
     ASSERT_NE(user.Find("CheckButton"), nullptr);
     EXPECT_FALSE(user.CanUse("CheckButton"));
+}
+
+TEST_F(NonManifoldWarning, RebuildingReplacesTheWidgets)
+{
+    Start()->DisplayWarningWithCheckButton("Warning", "One\nTwo");
+    auto* dialog = user.Find<VEKPrtWarningDialogOKandCheckBox>("Warning");
+    {
+        const VEKTransaction transaction;
+        dialog->Rebuild();
+    }
+    EXPECT_EQ(dialog->GetChildCount(), 1);
+    EXPECT_EQ(user.TextOf("WarningLabelll"), "Two");
+    EXPECT_EQ(user.Find("WarningLabellll"), nullptr);
 }
 
 TEST(WarningDialog, SplitsAMessageAtItsLineBreaks)

@@ -55,6 +55,12 @@ bool IsContextual(const VEKIVopContextualManager_var& feature)
     return feature && SUCCEEDED(feature->GetContextualMode(mode)) && mode == VEKIVopContextualManager::Contextual;
 }
 
+/// All windows share the stack, and what a chain in another part has made may not have reached its field yet.
+bool IsOutside(const VEKISpecObject_var& part, const VEKISpecObject_var& feature)
+{
+    return part && part->GetFeatContainer() != feature->GetFeatContainer();
+}
+
 } // namespace
 
 VEKBoolean VEKKFLUIStackStateCommand::OkAction(void* data)
@@ -125,8 +131,8 @@ void VEKKFLUIStackStateCommand::RemoveUnUsedContextFeat()
 {
     VEKListValVEKISpecObject_var features;
     VEKGuiCommandStack::Instance(nullptr, nullptr)->GetContextualFeatures(features);
-    for (VEKISpecObject_var& feature : features)
-        if (IsContextual(feature) && !IsUsed(feature))
+    for (const VEKISpecObject_var& feature : features)
+        if (IsContextual(feature) && !IsOutside(GetPart(), feature) && !IsUsed(feature))
             VEKPyvUtilitiesServices::Remove(feature);
 }
 

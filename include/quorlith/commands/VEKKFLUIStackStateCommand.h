@@ -121,7 +121,7 @@ class QUORLITH_API VEKKFLUIStackStateCommand : public VEKZEBUIPanelStateCmd
     void GiveCreationStack(VEKListValVEKISpecObject_var& oFeatures, VEKGuiCommandStack* stack);
     void GiveFullStack(VEKListValVEKISpecObject_var& oFeatures, VEKGuiCommandStack* stack);
 
-    /// Removes the features that were made on the fly and that nothing uses.
+    /// Removes from the command's part the features that were made on the fly and that nothing uses.
     void RemoveUnUsedContextFeat();
 
     /// Without a current container, tells the user and makes the command end. Answers S_OK in every case.
