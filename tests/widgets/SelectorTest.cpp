@@ -3,6 +3,7 @@
 #include <foundation/VEKDictionary.h>
 #include <quorlith/widgets/VEKKFLUISelector.h>
 #include <quorlith/workbench/VEKIKFLRunCommand.h>
+#include <shape/VEKIKFLAxisExplicit.h>
 #include <shape/VEKIKFLFeatureType.h>
 #include <shape/VEKIVopContextualManager.h>
 #include <shape/VEKKvoBRepServices.h>
@@ -17,6 +18,12 @@ class NoCommands : public VEKExtension<VEKIKFLRunCommand, VEKBaseUnknown>
 {
     VEKCommand* RunCreationCommand(VEKKFLUIStateCmdInfo*, const VEKString&, int, int) override { return nullptr; }
     VEKCommand* RunEditionCommand(const VEKISpecObject_var&, const VEKString&, int, int) override { return nullptr; }
+};
+
+template <int number>
+class Axis : public VEKExtension<VEKIKFLAxisExplicit, VEKBaseUnknown>
+{
+    int GetAxisNumber() const override { return number; }
 };
 
 class Selector : public InputWidgetFixture
@@ -134,7 +141,17 @@ TEST_F(Selector, TheButtonEditsOnlyWhatMayBeEdited)
     const Feature inverted = PartBuilder::BRep(box, 2, 2);
     VEKISpecAttrAccess_var(inverted)->SetInteger(VEKShapeAttr::InverseMode, VEKKvoBRepServices::Inverted);
 
+    const Feature localInverse = build.Inverse(Edge());
+    VEKExtend<NoCommands>(VEKShapeType::InverseLocal);
+    const Feature modelAxis = Contextual(Runnable("ModelAxis"));
+    const Feature freeAxis = Contextual(Runnable("FreeAxis"));
+    VEKExtend<Axis<3>>("ModelAxis");
+    VEKExtend<Axis<4>>("FreeAxis");
+
     const std::pair<Feature, bool> cases[] = {
+        {localInverse, true},
+        {modelAxis, false},
+        {freeAxis, true},
         {Runnable(), false},
         {Contextual(Runnable()), true},
         {Contextual(build.Make("ThingWithoutCommand")), false},
