@@ -19,6 +19,7 @@ class VEK_API VEK3DViewpointEditor : public VEKViewpointEditor
 
     /// Null once the viewpoint has ended.
     VEK3DViewpoint* Get3DViewpoint() const { return _viewpoint; }
+    void Set3DViewpoint(VEK3DViewpoint& viewpoint) { _viewpoint = &viewpoint; }
 
     /// Moves the eye, and the target with it, then turns about the eye.
     void Jump(const VEKMathVectorf& translation, const VEKMathVectorf& rotation);

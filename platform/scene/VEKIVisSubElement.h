@@ -15,3 +15,12 @@ class VEK_API VEKIVisSubElement : public VEKBaseUnknown
     /// The leaf of the path; with none, the path ends at this object.
     virtual VEKBaseUnknown_var DecodeSubElement(VEKBaseUnknown& cell) = 0;
 };
+
+/// An object that has no drawing of its own, and is highlighted through the cell that it stands for.
+class VEK_API VEKIVisCell : public VEKBaseUnknown
+{
+    VEK_INTERFACE(VEKIVisCell, VEKBaseUnknown);
+
+    /// Lends the cell; null when it is gone.
+    virtual const VEKBaseUnknown* GetDrawnCell() const = 0;
+};

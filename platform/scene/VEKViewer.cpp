@@ -3,6 +3,7 @@
 #include <commands/VEKTransaction.h>
 #include <scene/VEK3DBagRep.h>
 #include <scene/VEK3DGeomRep.h>
+#include <scene/VEK3DViewpointEditor.h>
 #include <scene/VEKDiscardingRender.h>
 #include <scene/VEKI3DGeoVisu.h>
 #include <scene/VEKISO.h>
@@ -12,7 +13,6 @@
 #include <scene/VEKRecordingRender.h>
 #include <scene/VEKRepShortHelp.h>
 #include <scene/VEKSelector.h>
-#include <scene/VEKViewpointEditor.h>
 #include <scene/VEKXSO.h>
 #include <widgets/VEKDlgContextualMenu.h>
 
@@ -37,7 +37,10 @@ void AddHighlights(const VEKXSO* set, unsigned color, VEKRender::Highlights& hig
     for (int position = 0; set && position < set->GetSize(); ++position) {
         const VEKBaseUnknown* element = (*set)[position];
         const auto* path = VEKQuery<VEKPathElement>(element);
-        if (const VEKBaseUnknown* model = path ? path->GetLeaf() : element)
+        const VEKBaseUnknown* model = path ? path->GetLeaf() : element;
+        if (const auto* standIn = VEKQuery<VEKIVisCell>(model))
+            model = standIn->GetDrawnCell();
+        if (model)
             highlights[model] = color;
     }
 }
@@ -61,6 +64,15 @@ void AppendCell(VEKPathElement& path, VEKBaseUnknown& cell)
     }
     path.CutBelow(owner.Get());
     path.AddChildElement(owner->DecodeSubElement(cell).Get());
+}
+
+/// The installed editor, aimed at the main viewpoint: that may have been exchanged since the editor was made.
+VEKRef<VEKViewpointEditor> PrepareEditor(const VEKViewer& viewer)
+{
+    VEKViewpointEditor* editor = viewer.GetViewpointEditor();
+    if (auto* spatial = VEKQuery<VEK3DViewpointEditor>(editor))
+        spatial->Set3DViewpoint(viewer.GetMain3DViewpoint());
+    return VEKShare(editor);
 }
 
 } // namespace
@@ -234,7 +246,7 @@ VEKViewpointEditor* VEKViewer::SetViewpointEditor(VEKViewpointEditor* editor)
 void VEKViewer::Navigate(Gesture gesture, const std::vector<VEKPixel>& stroke)
 {
     const UserAction action(this);
-    const VEKRef<VEKViewpointEditor> editor = VEKShare(_editor.Get());
+    const VEKRef<VEKViewpointEditor> editor = PrepareEditor(*this);
     if (!editor || stroke.empty())
         return;
     VEKViewerEvent event;
@@ -255,8 +267,8 @@ void VEKViewer::NavigateByKey(Gesture gesture, const VEKPixel& step)
     VEKViewerEvent event;
     event.gesture = gesture;
     event.position = step;
-    if (_editor)
-        _editor->PressKey(event);
+    if (const VEKRef<VEKViewpointEditor> editor = PrepareEditor(*this))
+        editor->PressKey(event);
 }
 
 bool VEKViewer::Target::IsSameAs(const Target& other) const

@@ -5,6 +5,7 @@
 #include <model/VEKIDescendants.h>
 #include <model/VEKISpecScan.h>
 #include <model/VEKISpecVisible.h>
+#include <scene/VEKIVisSubElement.h>
 #include <shape/CellGeometry.h>
 #include <shape/VEKGeometricTypes.h>
 #include <shape/VEKIFeaturize.h>
@@ -194,9 +195,15 @@ public:
     }
 };
 
+class DrawnCell : public VEKExtension<VEKIVisCell>
+{
+public:
+    const VEKBaseUnknown* GetDrawnCell() const override { return BRepCell::Of(Impl()).cell; }
+};
+
 [[maybe_unused]] const bool sharedInterfaces =
     ExtendAll<CellAsPoint<OfCell<VEKPoint, &HasDimension<0>>>, CellAsLine<OfCell<VEKLine, &HasDimension<1>>>,
-              CellAsPlane<OfCell<VEKPlane, &IsFlatFace>>, CellAsFace, OfCell<VEKCurve, &HasDimension<1>>,
+              CellAsPlane<OfCell<VEKPlane, &IsFlatFace>>, CellAsFace, DrawnCell, OfCell<VEKCurve, &HasDimension<1>>,
               OfCell<VEKIFVertex, &HasDimension<0>>, OfCell<VEKIBorderFVertex, &Bounds<0, 1>>,
               OfCell<VEKIWireFVertex, &IsWireVertex>, OfCell<VEKIREdge, &HasDimension<1>>,
               OfCell<VEKIBorderREdge, &Bounds<1, 1>>, OfCell<VEKIWireREdge, &Bounds<1, 0>>,

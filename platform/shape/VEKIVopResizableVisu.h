@@ -2,10 +2,25 @@
 
 #include <foundation/Handles.h>
 
+class VEK3DRep;
+class VEKBody;
+
 /// The extent at which an element without bounds of its own is shown.
 class VEK_API VEKBoundingBoxForResizedVisu : public VEKBaseUnknown
 {
     VEK_CLASS(VEKBoundingBoxForResizedVisu, VEKBaseUnknown);
+
+    /// Distances from the element's origin.
+    struct Range
+    {
+        double from = 0;
+        double to = 0;
+
+        static Range Around(double middle, double reach) { return {middle - reach, middle + reach}; }
+    };
+
+    /// What is shown along the element's direction of that rank, from 0. An empty range leaves it its own extent.
+    virtual Range GetRange(int /*direction*/) const { return {}; }
 };
 
 /// A rectangle on a plane: where its centre lies along the plane's two directions, and its half-extents along them.
@@ -21,6 +36,11 @@ class VEK_API VEKBoundingBoxPlaneForResizedVisu : public VEKBoundingBoxForResize
     double GetSecondCoef() const { return _secondCoef; }
     double GetFirstLength() const { return _firstLength; }
     double GetSecondLength() const { return _secondLength; }
+
+    Range GetRange(int direction) const override
+    {
+        return direction == 0 ? Range::Around(_firstCoef, _firstLength) : Range::Around(_secondCoef, _secondLength);
+    }
 
 private:
     double _firstCoef = 0;
@@ -39,6 +59,8 @@ class VEK_API VEKKFLBoundingBoxDefaultLineForResizedVisu : public VEKBoundingBox
     double GetCoef() const { return _coef; }
     double GetLength() const { return _length; }
 
+    Range GetRange(int) const override { return Range::Around(_coef, _length / 2); }
+
 private:
     double _coef = 0;
     double _length = 0;
@@ -56,6 +78,9 @@ class VEK_API VEKIVopResizableVisu : public VEKBaseUnknown
     /// The feature takes a reference of its own.
     virtual HRESULT SetBoundingBox(VEKBoundingBoxForResizedVisu* box) = 0;
 };
+
+/// The drawing of a feature's result, at the extent of the feature's box when it has one. None without a result.
+VEK_API VEKRef<VEK3DRep> VEKDrawResult(VEKBaseUnknown& feature, VEKBody* result);
 
 VEK_DECLARE_HANDLE(VEKCoordinateSystem);
 

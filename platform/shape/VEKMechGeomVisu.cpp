@@ -4,6 +4,7 @@
 #include <model/VEKIModelEvents.h>
 #include <model/VEKISpecObject.h>
 #include <scene/VEK3DBagRep.h>
+#include <shape/VEKIVopResizableVisu.h>
 #include <shape/VEKPyvUtilitiesBody.h>
 
 VEKRef<VEK3DRep> VEKRejVisu::BuildRep()
@@ -24,8 +25,7 @@ VEKMechGeomVisu::VEKMechGeomVisu(VEKRejVisu* visualisation)
 
 VEKRef<VEK3DRep> VEKMechGeomVisu::BuildRep()
 {
-    const VEKI3DGeoVisu_var body = VEKPyvUtilitiesBody::GetFirstBody(GetImpl());
-    const VEKRef<VEK3DRep> result = body ? body->BuildRep() : nullptr;
+    const VEKRef<VEK3DRep> result = VEKDrawResult(*GetImpl(), VEKPyvUtilitiesBody::GetFirstBody(GetImpl()));
     if (!result)
         return nullptr;
     const VEKRef bag = VEKMake<VEK3DBagRep>();

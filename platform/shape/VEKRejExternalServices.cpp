@@ -8,6 +8,7 @@
 #include <scene/VEKIVisSubElement.h>
 #include <shape/VEKIMechanicalProperties.h>
 #include <shape/VEKIMechanicalTool.h>
+#include <shape/VEKIVopResizableVisu.h>
 #include <shape/VEKKvo3DGeometricalElement.h>
 #include <shape/VEKShapeTypes.h>
 #include <topology/VEKBody.h>
@@ -56,8 +57,7 @@ void ApplyColor(VEKSpecObject& feature, VEKRep& rep)
 VEKRef<VEK3DRep> DrawResult(VEKSpecObject& feature)
 {
     const auto* element = VEKQuery<VEKKvo3DGeometricalElement>(&feature);
-    const VEKI3DGeoVisu_var body = element ? element->GetBody() : nullptr;
-    const VEKRef<VEK3DRep> rep = body ? body->BuildRep() : nullptr;
+    const VEKRef<VEK3DRep> rep = element ? VEKDrawResult(feature, element->GetBody()) : nullptr;
     if (!rep)
         return nullptr;
 

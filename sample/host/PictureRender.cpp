@@ -22,6 +22,8 @@ using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 constexpr int UsualLineHeight = 16;
 constexpr double HiddenOpacity = 0.22;
+/// At how many places along a segment it is tested for lying behind a face.
+constexpr int SegmentSteps = 128;
 /// How much of its colour a face keeps when it is seen edge-on.
 constexpr double Ambient = 0.7;
 constexpr double MarkerReach = 4;
@@ -159,12 +161,25 @@ private:
             const double dashes[] = {shape.attributes.GetLineType() * 2.0, width + 3};
             cairo_set_dash(_cairo, dashes, std::size(dashes), 0);
         }
-        for (std::size_t end = 1; end < shape.points.size(); ++end) {
-            const VEKMathPointf& from = shape.points[end - 1];
-            const VEKMathPointf& to = shape.points[end];
-            SetInk(shape, from + (to - from) / 2);
-            Trace({from, to});
+        for (std::size_t end = 1; end < shape.points.size(); ++end)
+            PaintSegment(shape, shape.points[end - 1], shape.points[end]);
+    }
+
+    /// One stroke for each stretch that is all seen or all behind a face.
+    void PaintSegment(const VEKDrawnShape& shape, const VEKMathPointf& from, const VEKMathPointf& to)
+    {
+        const auto at = [&](float step) { return from + (to - from) * (step / SegmentSteps); };
+        float start = 0;
+        bool faint = IsFaint(shape, at(0.5F));
+        for (int count = 1; count <= SegmentSteps; ++count) {
+            const auto step = static_cast<float>(count);
+            if (count < SegmentSteps && IsFaint(shape, at(step + 0.5F)) == faint)
+                continue;
+            SetInk(shape, faint);
+            Trace({at(start), at(step)});
             cairo_stroke(_cairo);
+            start = step;
+            faint = !faint;
         }
     }
 
@@ -183,7 +198,7 @@ private:
     void PaintMarker(const VEKDrawnShape& shape)
     {
         const VEKPixel center = ToPixel(shape.points.front());
-        SetInk(shape, shape.points.front());
+        SetInk(shape, IsFaint(shape, shape.points.front()));
         cairo_translate(_cairo, center.x, center.y);
         cairo_set_line_width(_cairo, MarkerLineWidth);
         switch (shape.symbol) {
@@ -271,9 +286,11 @@ private:
             cairo_line_to(_cairo, ToPixel(point).x, ToPixel(point).y);
     }
 
-    void SetInk(const VEKDrawnShape& shape, const VEKMathPointf& where)
+    void SetInk(const VEKDrawnShape& shape, bool faint) { SetColor(_cairo, shape.color, 1, faint ? HiddenOpacity : 1); }
+
+    bool IsFaint(const VEKDrawnShape& shape, const VEKMathPointf& where) const
     {
-        SetColor(_cairo, shape.color, 1, !shape.foreground && IsHidden(where) ? HiddenOpacity : 1);
+        return !shape.foreground && IsHidden(where);
     }
 
     /// Whether an opaque face lies between the point and the eye, more than a pixel away.

@@ -84,7 +84,9 @@ TEST_F(BodyInError, NoBodyDrawsNothingAndNoPartFails)
     EXPECT_EQ(Sphere(), nullptr);
     EXPECT_EQ(editor->GetISO()->GetSize(), 0);
 
+    symbol->Destroy();
     symbol->SetBody({square.Get()});
+    EXPECT_EQ(editor->GetISO()->GetSize(), 1) << "there was nothing to destroy";
     user.CloseWindow();
     EXPECT_EQ(symbol->SetBody({square.Get()}), E_FAIL);
 }

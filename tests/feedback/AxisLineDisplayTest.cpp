@@ -5,6 +5,7 @@
 #include <scene/VEK3DRep.h>
 #include <shape/VEKIKFLAxisLineVisuServices.h>
 #include <shape/VEKIVopResizableVisu.h>
+#include <support/Drawing.h>
 #include <support/Session.h>
 
 namespace {
@@ -60,7 +61,8 @@ protected:
 
 TEST_F(AxisLineDisplay, TheAutomaticBoxFollowsTheLineAndNeverReplacesAnother)
 {
-    EXPECT_TRUE(VEKI3DGeoVisu_var(feature)->BuildRep());
+    EXPECT_THAT(ShapesIn(*viewer, VEKDrawnShape::Polyline).back().points,
+                testing::ElementsAre(IsAt(2, 0, 0), IsAt(12, 0, 0)));
     EXPECT_EQ(Box(), "7/10");
 
     line.end = 2;

@@ -239,4 +239,25 @@ TEST_F(TextSymbol, InAComparisonItsTwinShowsTheCounterpartOnTheOtherSide)
     EXPECT_THAT(otherTexts(), IsEmpty());
 }
 
+using LabelRequests = Session;
+
+TEST_F(LabelRequests, IgnoreNullFeaturesAndHandOutCopies)
+{
+    const auto point = build.Point();
+    VEKKFLUIRepRemoveNotification remove;
+    VEKKFLUIRepReplaceNotification replace;
+    for (const VEKISpecObject_var& feature : {point, VEKISpecObject_var()}) {
+        remove.AppendSpecToRemove(feature);
+        replace.AppendSpecToReplace(feature);
+    }
+    const VEKKFLUIRepRemoveNotification copy = remove;
+    const VEKListValVEKISpecObject_var toReplace = replace.GetListOfSpecToReplace();
+    remove.EmptyListSpecToRemove();
+    replace.EmptyListSpecToReplace();
+
+    EXPECT_EQ(copy.GetListOfSpecToRemove().Size(), 1);
+    EXPECT_EQ(toReplace.Size(), 1);
+    EXPECT_TRUE(remove.GetListOfSpecToRemove().IsEmpty() && replace.GetListOfSpecToReplace().IsEmpty());
+}
+
 } // namespace

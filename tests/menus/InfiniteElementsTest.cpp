@@ -6,6 +6,7 @@
 #include <quorlith/menus/VEKKFLInfiniteElementServices.h>
 #include <quorlith/menus/VEKKFLUIEditMultiOutputServices.h>
 #include <shape/VEKIVopPartInfrastructureSettingAtt.h>
+#include <support/Drawing.h>
 #include <support/Session.h>
 #include <topology/VEKModelerFaults.h>
 
@@ -57,6 +58,29 @@ TEST_F(InfiniteElements, GetABoxOfTheSettingsSizeKeepItAndLoseIt)
 
     user.CloseWindow();
     EXPECT_EQ(Services::ZoomAllInfiniteElement(1), E_FAIL);
+}
+
+TEST_F(InfiniteElements, AreDrawnAndPickedAtTheSizeOfTheirBoxes)
+{
+    using Settings = VEKIVopPartInfrastructureSettingAtt;
+    VEKInstantiateComponent<Settings>(Settings::Controller)->SetAxisSystemSize(40);
+    const auto axisSystem = build.AxisSystem();
+    build.Plane(VEKMathPlane({0, 0, -50}, {0, 0, 1}));
+    const auto planeSide = [&] {
+        const std::vector<VEKMathPointf> corners = ShapesIn(*viewer, VEKDrawnShape::Face).back().points;
+        return corners[0].DistanceTo(corners[1]);
+    };
+    const auto picksXAxisAt = [&](float x) {
+        const VEKPickPathList hits = viewer->Pick(viewer->ToPixel({x, 0, 0}), 1);
+        return !hits.IsEmpty() && PartBuilder::Access(axisSystem, 1) == viewer->BuildPath(*hits[1])->GetLeaf();
+    };
+
+    Services::ZoomAllInfiniteElement(1);
+    EXPECT_NEAR(planeSide(), 63.64, 1e-2);
+    EXPECT_TRUE(picksXAxisAt(35));
+    Services::ZoomAllInfiniteElement(0);
+    EXPECT_NEAR(planeSide(), 40, 1e-2);
+    EXPECT_FALSE(picksXAxisAt(35));
 }
 
 TEST_F(InfiniteElements, APlaneThatCannotBeReadGetsNoBox)

@@ -272,6 +272,14 @@ class Pictures : public Viewing
 protected:
     ~Pictures() override { std::filesystem::remove(file); }
 
+    /// In the picture that was last written.
+    VEKColor ColorAt(const VEKMathPointf& point) const
+    {
+        const auto image = VEKPixelImage::CreateFromFile(file);
+        const VEKPixel pixel = viewer->ToPixel(point);
+        return image->GetPixels().at(static_cast<int>(pixel.y) * image->GetWidth() + static_cast<int>(pixel.x));
+    }
+
     std::string file = TempDir() + "picture" + std::to_string(getpid());
 };
 
@@ -282,9 +290,7 @@ TEST_F(Pictures, ShowAHighlightedFaceWhereItIsPicked)
     viewer->Reframe();
     const auto colorAt = [&](const VEKMathPointf& point) {
         EXPECT_TRUE(PictureRender::WritePng(*viewer, file));
-        const auto image = VEKPixelImage::CreateFromFile(file);
-        const VEKPixel pixel = viewer->ToPixel(point);
-        return image->GetPixels().at(static_cast<int>(pixel.y) * image->GetWidth() + static_cast<int>(pixel.x));
+        return ColorAt(point);
     };
     const VEKColor plain = colorAt({12, 7, 0});
     EXPECT_EQ(colorAt({-2, 7, 0}), viewer->GetVEKColormap().GetColor(VEKColorMap::Background));
@@ -294,6 +300,15 @@ TEST_F(Pictures, ShowAHighlightedFaceWhereItIsPicked)
     highlighted.AddElement(listener.path.Get());
     EXPECT_LT(colorAt({12, 7, 0}).blue, plain.blue);
     EXPECT_FALSE(PictureRender::WritePng(*viewer, file + "/below/a/file.png"));
+}
+
+TEST_F(Pictures, ALineIsFaintOnlyWhereItIsBehindAFace)
+{
+    const auto line = VEKBodyBuilder::Polyline({{-40, 10, -5}, {18, 10, -5}});
+    iso.AddElement(line.Get());
+    ASSERT_TRUE(PictureRender::WritePng(*viewer, file));
+    EXPECT_LT(ColorAt({-20, 10, 0}).red, 50);
+    EXPECT_GT(ColorAt({10, 10, 0}).red, 100);
 }
 
 TEST_F(Pictures, AnIconThatIsCutShortIsNoImage)

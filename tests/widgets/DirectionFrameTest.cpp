@@ -5,6 +5,7 @@
 #include <model/VEKModelMark.h>
 #include <quorlith/widgets/VEKIKFLFrameDirection.h>
 #include <quorlith/widgets/VEKKFLUIFrameDirection.h>
+#include <quorlith/widgets/VEKKFLUIPanelCoord.h>
 #include <shape/VEKHykModuleServices.h>
 #include <shape/VEKIKvo3DAxisSystemManager.h>
 #include <shape/VEKIMechanicalProperties.h>
@@ -119,6 +120,20 @@ TEST_F(DirectionFrame, EachMenuModeSetsTheDirectionAndNotifiesTwice)
            {"Local Y Component", {-0.8, 0.6, 0}}});
     EXPECT_EQ(direction->GetKind(), VEKIKFLDirection::ByElement);
     EXPECT_TRUE(field->GetFeature());
+}
+
+TEST_F(DirectionFrame, TheCompassHoldsWhateverAxisSystemTheComponentsAreIn)
+{
+    editor->SetCompass(VEKMake<VEK3DCompass>(VEKMathPlane({}, {0, 1, 0})).Get());
+    direction->SetAxisSystem(build.AxisSystem(tilted));
+    Choose("Compass Direction");
+    EXPECT_THAT(Vector(), IsNear({0, 1, 0}));
+
+    Choose("Edit Components");
+    Choose("Remove", "FraAxis");
+    Choose("Compass Direction");
+    user.PressOK("PanelCoord");
+    EXPECT_THAT(Vector(), IsNear({0, 1, 0}));
 }
 
 TEST_F(DirectionFrame, ThePanelRefusesTheZeroVectorAndEndsAtOK)
@@ -258,6 +273,42 @@ TEST_F(DirectionFrame, ThePositioningAxisIsThatOfTheModuleAroundTheDirection)
     module->Append(direction);
     EXPECT_EQ(field->GetPositioningAxisFromModule(found), S_OK);
     EXPECT_EQ(found, axisSystem);
+}
+
+TEST_F(DirectionFrame, ARemovalAskedOnItsLabelSelectsTheFieldFirst)
+{
+    const Feature edge = Edge();
+    direction->SetElement(edge);
+    extension->SetSelectedFeature(edge);
+    EXPECT_EQ(Line(), "Curve.1");
+
+    field->ReceivedRepRemoveNotification(nullptr, nullptr, nullptr);
+    EXPECT_THAT(Heard(), ElementsAre("DirElem", "ListSelect", "SelectorActivate", "DirRemove"));
+    EXPECT_THAT(Vector(), IsNear({0, 0, 0}));
+    EXPECT_EQ(Line(), "No selection");
+}
+
+using CoordinatesPanel = InputWidgetFixture;
+
+TEST_F(CoordinatesPanel, WorksWithoutParametersAndPassesItsButtonsOnOnce)
+{
+    auto* coordinates = new VEKKFLUIPanelCoord(panel);
+    coordinates->SetHighlight();
+    coordinates->SetElemFeature(build.AxisSystem());
+    coordinates->BuildPanel(nullptr, nullptr, nullptr);
+    coordinates->SetVisibility(VEKDlgShow);
+    coordinates->SetHighlight();
+    EXPECT_TRUE(coordinates->GetAxisSelector()->IsSelected());
+    EXPECT_EQ(user.TextOf("FraAxis"), "Default (Absolute)");
+    EXPECT_EQ(user.TextOf("LabelAxis"), "Axis System:");
+
+    user.PressOK("PanelCoord");
+    EXPECT_EQ(panel->last.Get(), coordinates->GetDiaOKNotification());
+    user.PressCancel("PanelCoord");
+    EXPECT_EQ(panel->last.Get(), coordinates->GetDiaCANCELNotification());
+    user.PressWindowClose("PanelCoord");
+    EXPECT_EQ(panel->last.Get(), coordinates->GetWindCloseNotification());
+    EXPECT_THAT(Heard(), testing::SizeIs(3));
 }
 
 } // namespace

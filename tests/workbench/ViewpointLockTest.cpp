@@ -175,4 +175,15 @@ TEST_F(ViewpointLock, PanningNeedsAViewerWithAHeight)
     EXPECT_THAT(view.GetTarget(), IsAt(-1, 0, 0)) << "the positions were kept all along";
 }
 
+TEST_F(ViewpointLock, TheLockAndTheSavedEditorFollowANewMainViewpoint)
+{
+    LockView();
+    const VEKRef other = VEKMake<VEK3DViewpoint>();
+    viewer->SetMainViewpoint(*other);
+    user.Navigate(Gesture::Translate, {{100, 100}, {140, 100}});
+    UnlockView();
+    user.Navigate(Gesture::Translate, {{100, 100}, {140, 100}});
+    EXPECT_THAT(other->GetTarget(), IsAt(-20, 0, 0));
+}
+
 } // namespace

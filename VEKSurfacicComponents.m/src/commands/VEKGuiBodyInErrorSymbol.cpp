@@ -135,6 +135,8 @@ void VEKGuiBodyInErrorSymbol::Init()
 
 void VEKGuiBodyInErrorSymbol::Destroy()
 {
+    if (!_holder)
+        return;
     RemoveDrawing();
     _iso = nullptr;
 }

@@ -68,6 +68,7 @@ enum Alignment
 constexpr std::array componentKeys = {"Components",     "ComponentsX",    "ComponentsY",   "ComponentsZ",
                                       "ComponentsXLoc", "ComponentsYLoc", "ComponentsZLoc"};
 constexpr int localKeysOffset = 3;
+constexpr double alignmentTolerance = 0.001;
 
 constexpr int outOfAxis = 0;
 constexpr int intoAxis = 1;
@@ -86,7 +87,7 @@ VEKGuiContextualMenuData WithModeItems(VEKGuiContextualMenuData data)
 
 Alignment AlignmentOf(const VEKMathVector& unit)
 {
-    const auto isNil = [](double component) { return std::abs(component) < 0.001; };
+    const auto isNil = [](double component) { return std::abs(component) < alignmentTolerance; };
     if (isNil(unit.x) && isNil(unit.y))
         return AlongZ;
     if (isNil(unit.z) && isNil(unit.y))
@@ -317,7 +318,7 @@ void VEKKFLUIFrameDirection::ApplyMode(std::intptr_t mode)
     case XMode: WriteComponents({1, 0, 0}); break;
     case YMode: WriteComponents({0, 1, 0}); break;
     case ZMode: WriteComponents({0, 0, 1}); break;
-    case CompassMode: WriteComponents(CompassNormal()); break;
+    case CompassMode: WriteComponents(Convert(CompassNormal(), intoAxis, GetAxisSystemOfComponents())); break;
     case LocalXMode:
     case LocalYMode:
     case LocalZMode:
@@ -434,6 +435,15 @@ void VEKKFLUIFrameDirection::ManagePanelClose(VEKCommand*, VEKNotification*, VEK
 }
 
 // The axis system of the components
+
+VEKISpecObject_var VEKKFLUIFrameDirection::GetAxisSystemOfComponents() const
+{
+    // While the panel is open, they are already in the one that its OK will give the direction.
+    VEKISpecObject_var axisSystem = _axisSystem;
+    if (!_panel)
+        _direction->GetAxisSystem(axisSystem);
+    return axisSystem;
+}
 
 void VEKKFLUIFrameDirection::SetAxisSystem(const VEKISpecObject_var& axisSystem)
 {

@@ -37,7 +37,7 @@ class QUORLITH_API VEKGuiBodyInErrorSymbol : public VEKCommand
 
     /// Back to the state of a new symbol.
     void Init();
-    /// Takes the drawing out of the viewer.
+    /// Takes the drawing, if there is one, out of the viewer; nothing shows there again before Init.
     virtual void Destroy();
     void RequestDelayedDestruction() override;
 

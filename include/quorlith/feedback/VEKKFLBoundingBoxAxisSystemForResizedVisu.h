@@ -8,6 +8,8 @@ class QUORLITH_API VEKKFLBoundingBoxAxisSystemForResizedVisu : public VEKBoundin
 {
     VEK_DECLARE_CLASS(VEKKFLBoundingBoxAxisSystemForResizedVisu);
 
+    Range GetRange(int) const override { return {0, _lengthX}; }
+
     virtual HRESULT SetLengthX(const double& length);
     virtual HRESULT GetLengthX(double& oLength);
 

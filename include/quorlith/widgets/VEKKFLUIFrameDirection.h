@@ -79,6 +79,7 @@ private:
     VEKMathVector ReadComponents() const;
     void WriteComponents(const VEKMathVector& components);
     bool IsZeroVector() const;
+    VEKISpecObject_var GetAxisSystemOfComponents() const;
     const VEKUnicodeString& DescribeComponents(const VEKMathVector& components) const;
 
     void EditComponents();
