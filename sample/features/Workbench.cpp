@@ -45,6 +45,8 @@ void QuorlithSampleOpenWorkbench()
 {
     if (!VEKCommandHeader::GetHeaderFromList("VEKTorvaneSetCurrentWS"))
         VEKGuiCommandStackWorkbenchServices::CreateStackingCommands();
-    if (!VEKCommandHeader::GetHeaderFromList(DatumModeId))
+    if (!VEKCommandHeader::GetHeaderFromList(DatumModeId)) {
         new DatumModeHeader;
+        new VEKCommandHeader("SampleGallery", "SampleGallery", VEKFrmAvailable);
+    }
 }

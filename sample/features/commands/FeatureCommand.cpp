@@ -6,6 +6,8 @@
 #include <quorlith/commands/VEKGuiCommandStack.h>
 #include <quorlith/commands/VEKKFLUIStateCmdInfo.h>
 #include <quorlith/commands/VEKQonErrorMessage.h>
+#include <quorlith/widgets/VEKKFLUIDirNotifications.h>
+#include <quorlith/widgets/VEKKFLUIRemoveNotification.h>
 #include <quorlith/widgets/VEKKFLUISelector.h>
 #include <quorlith/widgets/VEKKFLUISelectorNotifications.h>
 #include <scene/VEKCSO.h>
@@ -100,23 +102,28 @@ void FeatureCommand::CreateFeature(const VEKISpecObject_var& part)
         body->AddChildAtPosition(_feature, theirs);
 }
 
-VEKKFLUIFeatureAgent& FeatureCommand::AddInput(const char* attribute, std::initializer_list<const char*> creationItems)
+FieldPlace FeatureCommand::PlaceField(const char* attribute, std::initializer_list<const char*> creationItems) const
 {
     VEKGuiContextualMenuData menu =
         VEKGuiContextualMenuData(nullptr, "VEKKFLEditMenu") | VEKGuiContextualMenuData(nullptr, "VEKKFLRemoveMenu");
     for (const char* item : creationItems)
         menu = menu | VEKGuiContextualMenuData("VEKKFLWireframeCategory", item);
+    return {_panel, _feature, attribute, menu};
+}
 
-    constexpr bool withLabel = true;
-    auto* field =
-        new VEKKFLUISelector(_panel, attribute, VEKDlgFrameBorderless, withLabel, VEKKFLUISelector::NoSelection, menu);
-    field->Set3DLabelText(field->GetLabel()->GetTitle());
-    AddAnalyseNotificationCB(field->GetEditor(), field->GetSelectNotification(), &FeatureCommand::OnFieldChosen);
-    AddAnalyseNotificationCB(field, VEKKFLUISelectorRemoveNotification::ClassName(), &FeatureCommand::OnFieldCleared);
+VEKKFLUIFeatureAgent& FeatureCommand::AddField(const char* attribute, std::unique_ptr<Field> field)
+{
+    VEKKFLUISelector* widget = &field->Widget();
+    widget->Set3DLabelText(widget->GetLabel()->GetTitle());
+    AddAnalyseNotificationCB(widget->GetEditor(), widget->GetSelectNotification(), &FeatureCommand::OnFieldChosen);
+    for (const char* removal : {VEKKFLUISelectorRemoveNotification::ClassName(), VEKKFLUIRemoveNotification::ClassName(),
+                                VEKKFLUIDirRemoveNotification::ClassName()})
+        AddAnalyseNotificationCB(widget, removal, &FeatureCommand::OnFieldCleared);
+    AddAnalyseNotificationCB(widget, VEKKFLUIDirCoordPanelOKNotification::ClassName(), &FeatureCommand::OnDirectionSet);
 
     const auto agent = VEKMake<VEKKFLUIFeatureAgent>(attribute);
     agent->PutBehaviors(VEKKFLUIFeatureAgent::UsualBehavior);
-    _inputs.push_back({attribute, field, agent});
+    _inputs.push_back({attribute, std::move(field), agent});
     return *agent;
 }
 
@@ -163,27 +170,15 @@ void FeatureCommand::TakePick(std::size_t input)
     // A feature cannot be built on itself.
     if (!picked || VEKSpecObject::Of(picked)->DependsOn(_feature))
         return;
-    SetInput(input, picked);
-    MoveToEmptyField();
-}
-
-void FeatureCommand::SetInput(std::size_t input, const VEKISpecObject_var& value)
-{
-    const VEKISpecAttrAccess_var attributes = _feature;
-    const VEKISpecObject_var former = attributes->GetSpecObject(_inputs[input].attribute);
-    attributes->SetSpecObject(_inputs[input].attribute, value);
+    _inputs[input].field->Take(picked);
     Refresh();
-    VEKPyvUtilitiesServices::RemoveBRep(former);
-}
-
-bool FeatureCommand::IsEmpty(const Input& input) const
-{
-    return !VEKISpecAttrAccess_var(_feature)->IsValuated(input.attribute);
+    if (!_inputs[input].field->TakesSeveral())
+        MoveToEmptyField();
 }
 
 void FeatureCommand::MoveToEmptyField()
 {
-    const auto empty = std::ranges::find_if(_inputs, [this](const Input& input) { return IsEmpty(input); });
+    const auto empty = std::ranges::find_if(_inputs, [](const Input& input) { return input.field->IsEmpty(); });
     MakeFieldCurrent(empty == _inputs.end() ? _currentInput : static_cast<std::size_t>(empty - _inputs.begin()));
 }
 
@@ -191,19 +186,19 @@ void FeatureCommand::MakeFieldCurrent(std::size_t input)
 {
     _currentInput = input;
     for (const Input& each : _inputs)
-        each.field->ClearSelect();
+        each.field->Widget().ClearSelect();
     if (input < _inputs.size())
-        _inputs[input].field->SetSelect();
+        _inputs[input].field->Widget().SetSelect();
 }
 
 /// Brings the feature and the panel up to date with the inputs.
 void FeatureCommand::Refresh()
 {
-    const bool isComplete = std::ranges::none_of(_inputs, [this](const Input& input) { return IsEmpty(input); });
+    const bool isComplete = std::ranges::none_of(_inputs, [](const Input& input) { return input.field->IsEmpty(); });
     if (isComplete)
         VEKPyvUtilitiesServices::Update(_feature);
     for (const Input& input : _inputs)
-        input.field->SetFeature(VEKISpecAttrAccess_var(_feature)->GetSpecObject(input.attribute));
+        input.field->Show();
     _panel->SetOKSensitivity(VEKDlgEnableIf(isComplete));
 }
 
@@ -217,7 +212,7 @@ void FeatureCommand::ActivateCommand()
 std::size_t FeatureCommand::FindInput(const VEKCommand* fieldOrItsLine) const
 {
     const auto found = std::ranges::find_if(_inputs, [fieldOrItsLine](const Input& input) {
-        return input.field == fieldOrItsLine || input.field->GetEditor() == fieldOrItsLine;
+        return &input.field->Widget() == fieldOrItsLine || input.field->Widget().GetEditor() == fieldOrItsLine;
     });
     return static_cast<std::size_t>(found - _inputs.begin());
 }
@@ -230,8 +225,14 @@ void FeatureCommand::OnFieldChosen(VEKCommand* sender, VEKNotification*, void*)
 
 void FeatureCommand::OnFieldCleared(VEKCommand* sender, VEKNotification* notification, void* data)
 {
-    SetInput(FindInput(sender), nullptr);
+    _inputs[FindInput(sender)].field->TakeRemoval();
+    Refresh();
     OnFieldChosen(sender, notification, data);
+}
+
+void FeatureCommand::OnDirectionSet(VEKCommand*, VEKNotification*, void*)
+{
+    Refresh();
 }
 
 void FeatureCommand::OnNumberTyped(VEKCommand* sender, VEKNotification*, void*)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Fields.h"
+
 #include <foundation/VEKDictionary.h>
 #include <model/VEKIEdit.h>
 #include <model/VEKSpecObject.h>
@@ -8,9 +10,6 @@
 #include <quorlith/workbench/VEKIKFLRunCommand.h>
 
 #include <initializer_list>
-
-class VEKDlgDialog;
-class VEKKFLUISelector;
 
 namespace sample {
 
@@ -48,7 +47,11 @@ protected:
 
     /// A field for the input in the attribute of that name. Its menu offers these wireframe items; the caller tells
     /// the agent what may be picked.
-    VEKKFLUIFeatureAgent& AddInput(const char* attribute, std::initializer_list<const char*> creationItems = {});
+    template <class Kind = SingleField>
+    VEKKFLUIFeatureAgent& AddInput(const char* attribute, std::initializer_list<const char*> creationItems = {})
+    {
+        return AddField(attribute, std::make_unique<Kind>(PlaceField(attribute, creationItems)));
+    }
 
     /// A spinner for the number in the attribute of that name.
     void AddNumber(const char* attribute);
@@ -60,22 +63,23 @@ private:
     struct Input
     {
         const char* attribute;
-        VEKKFLUISelector* field;
+        std::unique_ptr<Field> field;
         VEKRef<VEKKFLUIFeatureAgent> agent;
     };
 
     void CreateFeature(const VEKISpecObject_var& part);
+    FieldPlace PlaceField(const char* attribute, std::initializer_list<const char*> creationItems) const;
+    VEKKFLUIFeatureAgent& AddField(const char* attribute, std::unique_ptr<Field> field);
     void BuildStates();
     void TakePick(std::size_t input);
-    void SetInput(std::size_t input, const VEKISpecObject_var& value);
     void MoveToEmptyField();
     void MakeFieldCurrent(std::size_t input);
     void Refresh();
-    bool IsEmpty(const Input& input) const;
     std::size_t FindInput(const VEKCommand* fieldOrItsLine) const;
 
     void OnFieldChosen(VEKCommand* sender, VEKNotification*, void*);
     void OnFieldCleared(VEKCommand* sender, VEKNotification*, void*);
+    void OnDirectionSet(VEKCommand* sender, VEKNotification*, void*);
     void OnNumberTyped(VEKCommand* sender, VEKNotification*, void*);
 
     const char* _featureType;
