@@ -9,6 +9,16 @@ VEKPathElementAgent::VEKPathElementAgent(const VEKString& name, const char* prom
     : VEKAcquisitionAgent(name, promptKey, behavior)
 {}
 
+void VEKPathElementAgent::SetOrderedElementType(const VEKString& typeName)
+{
+    _types = {typeName};
+}
+
+void VEKPathElementAgent::AddOrderedElementType(const VEKString& typeName)
+{
+    _types.Append(typeName);
+}
+
 void VEKPathElementAgent::SetListOfValues(const VEKSO* paths)
 {
     const auto elements = paths ? paths->GetElements() : std::vector<VEKRef<VEKBaseUnknown>>();

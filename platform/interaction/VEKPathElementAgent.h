@@ -16,8 +16,8 @@ class VEK_API VEKPathElementAgent : public VEKAcquisitionAgent
     explicit VEKPathElementAgent(const VEKString& name, const char* promptKey = nullptr, VEKBehavior behavior = 0);
 
     /// The accepted types, tried in order: names of classes, late types or interfaces. With none, any path will do.
-    void SetOrderedElementType(const VEKString& typeName) { _types = {typeName}; }
-    void AddOrderedElementType(const VEKString& typeName) { _types.Append(typeName); }
+    void SetOrderedElementType(const VEKString& typeName);
+    void AddOrderedElementType(const VEKString& typeName);
     const VEKListValVEKString& GetOrderedTypeList() const { return _types; }
     int GetElementTypeSize() const { return _types.Size(); }
     const VEKString& GetElementType(int position) const { return _types[position]; }

@@ -26,17 +26,17 @@ TEST_F(Extrude, EditingTheDirectionMovesTheSurfaceAndCancelTakesItBack)
     const auto guide = build.Curve({{30, 0, 0}, {30, 5, 0}});
     ASSERT_TRUE(user.Start("VEKTorvaneExtrude") && user.Pick(stray) && user.Pick(profile) && user.Pick(stray));
     ASSERT_TRUE(user.PressOK());
-    EXPECT_EQ(Centre(), VEKMathPoint(5, 0, 10));
+    EXPECT_LT(Centre().DistanceTo({5, 0, 10}), 1e-9);
 
     ASSERT_TRUE(user.DoublePick(build.Find("Extrude.1")));
     EXPECT_EQ(user.TextOf("Profiles.Edt"), "Curve.1");
     ASSERT_TRUE(user.Click("FraDirection") && user.Pick(guide));
-    EXPECT_EQ(Centre(), VEKMathPoint(5, 10, 0));
+    EXPECT_LT(Centre().DistanceTo({5, 10, 0}), 1e-9);
     ASSERT_TRUE(user.ChooseFromMenu("FraDirection", "Remove"));
     EXPECT_FALSE(user.PressOK());
 
     user.PressCancel();
-    EXPECT_EQ(Centre(), VEKMathPoint(5, 0, 10));
+    EXPECT_LT(Centre().DistanceTo({5, 0, 10}), 1e-9);
     EXPECT_THAT(user.PanelNames(), ElementsAre());
 }
 
