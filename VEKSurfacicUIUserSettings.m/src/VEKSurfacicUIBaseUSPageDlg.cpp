@@ -17,13 +17,6 @@ using namespace VEKSettingsRows;
 
 namespace {
 
-using Settings = VEKKFLSettings;
-
-constexpr unsigned Left = VEKDlgCellLeft;
-constexpr unsigned Right = VEKDlgCellRight;
-constexpr unsigned Filling = VEKDlgCellFill;
-constexpr unsigned Wide = VEKDlgCellFillFixedHeight;
-
 constexpr const char* MergingDistance = "FrameParmMergingDistance";
 constexpr const char* Deviation = "FrameParmDeviation";
 constexpr const char* LayDownCheck = "TolerantLayDownCheckButton";

@@ -13,6 +13,16 @@
 /// The rows of the tables from which a settings page is built.
 namespace VEKSettingsRows {
 
+using Settings = VEKKFLSettings;
+
+// Short names that keep a row on one line.
+inline constexpr unsigned Left = VEKDlgCellLeft;
+inline constexpr unsigned Right = VEKDlgCellRight;
+inline constexpr unsigned Filling = VEKDlgCellFill;
+inline constexpr unsigned Wide = VEKDlgCellFillFixedHeight;
+inline constexpr unsigned Fixed = VEKDlgCellFillFixedSize;
+inline constexpr VEKDlgStyle Gridded = VEKDlgGridded;
+
 enum Kind
 {
     Separator,

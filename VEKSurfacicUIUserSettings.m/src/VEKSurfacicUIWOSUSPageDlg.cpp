@@ -9,14 +9,6 @@ using namespace VEKSettingsRows;
 
 namespace {
 
-using Settings = VEKKFLSettings;
-
-constexpr unsigned Left = VEKDlgCellLeft;
-constexpr unsigned Filling = VEKDlgCellFill;
-constexpr unsigned Wide = VEKDlgCellFillFixedHeight;
-constexpr unsigned Fixed = VEKDlgCellFillFixedSize;
-constexpr VEKDlgStyle Gridded = VEKDlgGridded;
-
 constexpr double StartSpacing = 0.1;
 constexpr int StartGraduations = 10;
 
@@ -243,7 +235,7 @@ void VEKSurfacicUIWOSUSPageDlg::OnDistortionModified()
         if (!allowed)
             SetParameter(pair.vertical.editor, pair.horizontal.read(*settings));
         // Loading only shows the horizontal value in the vertical editor; the user's first change stores it.
-        if (!IsLoading())
+        if (!IsLoading() && GetParameter(pair.vertical.editor) != pair.vertical.read(*settings))
             WriteParameter(pair.vertical.key, pair.vertical.editor);
     }
 }

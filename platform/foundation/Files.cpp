@@ -41,11 +41,13 @@ std::vector<fs::path> ResourceFolders()
     return folders;
 }
 
-bool WriteDurably(const std::string& path, std::string_view bytes)
+bool WriteDurably(const std::string& path, std::string_view bytes, fs::perms permissions)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
+    if (std::error_code ignored; permissions != fs::perms::unknown)
+        fs::permissions(path, permissions, ignored);
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
                          std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     return std::fclose(file) == 0 && written;
@@ -87,8 +89,15 @@ bool VEKReplaceFile(const std::string& path, std::string_view bytes)
 {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    const std::string draft = path + ".new" + std::to_string(getpid());
-    if (WriteDurably(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0)
+
+    // A rename alone would put a file in the place of a link, and needs no right to write to the old file.
+    const fs::file_status old = fs::status(path, ignored);
+    const std::string target = fs::exists(old) ? fs::canonical(path, ignored).string() : path;
+    if (fs::exists(old) && access(target.c_str(), W_OK) != 0)
+        return false;
+
+    const std::string draft = target + ".new" + std::to_string(getpid());
+    if (WriteDurably(draft, bytes, old.permissions()) && std::rename(draft.c_str(), target.c_str()) == 0)
         return true;
     fs::remove(draft, ignored);
     return false;

@@ -4,10 +4,13 @@
 #include <foundation/VEKEventSubscriber.h>
 #include <foundation/VEKMsgCatalog.h>
 #include <model/VEKINavigateObject.h>
+#include <model/VEKIStandardManager.h>
 #include <model/VEKIStandardUserEditorFactory.h>
+#include <model/VEKIStandardUserFrame.h>
 #include <model/VEKParmDictionary.h>
 #include <model/VEKStandardNode.h>
 #include <model/VEKTvrParameter.h>
+#include <widgets/VEKDlgFrame.h>
 
 namespace {
 
@@ -89,4 +92,11 @@ VEKDlgFrame* VEKStandardEditor::CreatePanel(const VEKIStandardObject_var& object
     if (const VEKIStandardUserEditorFactory_var factory = shown)
         factory->CreateStandardUserFrame(shown.Get(), parent, &panel);
     return panel;
+}
+
+HRESULT VEKStandardEditor::Commit(VEKDlgFrame& panel, VEKIStandardManager& manager, const VEKUnicodeString& key,
+                                  const VEKUnicodeString& path)
+{
+    const VEKIStandardUserFrame_var frame = &panel;
+    return frame && SUCCEEDED(frame->CommitModification()) ? manager.SaveStandard(key, path) : E_FAIL;
 }

@@ -3,6 +3,7 @@
 #include <model/VEKIStandardUIObject.h>
 
 class VEKDlgFrame;
+class VEKIStandardManager;
 
 /// The host's editor of standards.
 class VEK_API VEKStandardEditor
@@ -13,4 +14,8 @@ public:
 
     /// The panel that a library has registered for the object, as a child of the parent; null when there is none.
     static VEKDlgFrame* CreatePanel(const VEKIStandardObject_var& object, VEKDlgFrame* parent);
+
+    /// The editor's OK: commits the panel, then saves the standard of that key, which its editors have changed.
+    static HRESULT Commit(VEKDlgFrame& panel, VEKIStandardManager& manager, const VEKUnicodeString& key,
+                          const VEKUnicodeString& path);
 };

@@ -148,7 +148,12 @@ struct Deactivation : VEKExtension<VEKIKFLDeactivateJWB>
 
 struct Description : VEKExtension<VEKIInputDescription>
 {
-    HRESULT GetFeatureType(int& oKind) override { return Give(oKind, Deactivation::deactivated ? Creation : kind); }
+    HRESULT GetFeatureType(int& oKind) override
+    {
+        if (Is("raising"))
+            throw VEKError("no description");
+        return Give(oKind, Deactivation::deactivated ? Creation : kind);
+    }
     HRESULT GetListOfModifiedFeatures(VEKListValVEKBaseUnknown_var&) override { return S_OK; }
     HRESULT GetMainInput(VEKBaseUnknown_var&) override { return E_FAIL; }
     static inline int kind = Creation;
@@ -326,6 +331,11 @@ TEST_F(GeometryFeature, KeepMasksNeedTheirSwitchAtLoad)
             Description::kind = kind;
             seen += MaskOf(feature) + ";";
         }
+        const VEKISpecObject_var raising = Surface();
+        raising->SetUpToDate(true);
+        traits = {"raising"};
+        VEKFlushErrors([&] { MaskOf(raising); });
+        traits = {};
         return seen + (Deactivation::deactivated ? "restored" : "");
     };
     setenv("VEK_WBQ_KEEP_NOKEEP_MASK", "1", 1);

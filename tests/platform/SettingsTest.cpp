@@ -2,12 +2,17 @@
 #include <foundation/VEKSysSettingRepository.h>
 #include <host/PrivateSettings.h>
 #include <shape/VEKKFLSettings.h>
+#include <support/FullDisk.h>
 
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <filesystem>
+
+#include <unistd.h>
 
 using namespace testing;
+namespace fs = std::filesystem;
 
 TEST(SettingRepository, CommitRollbackResetAndSaveAreDistinct)
 {
@@ -71,6 +76,49 @@ TEST(SettingRepository, FailedSaveIsReportedAndPathsAreNoNames)
 
     for (const char* name : {"../Sizes", "a/b", ""})
         EXPECT_EQ(VEKSysSettingRepository::GetRepository(name), nullptr) << name;
+}
+
+TEST(SettingRepository, SaveThatFailsOrIsKilledHalfWayLeavesTheFileWhole)
+{
+    const fs::path path = PrivateSettings::UserFile("Sizes");
+    VEKSettingRepository sizes("Sizes");
+    sizes.Write("Width", {{9}});
+    ASSERT_EQ(sizes.Save(), S_OK);
+    const std::optional<std::string> before = VEKReadFile(path);
+    sizes.Write("Width", {{10}});
+    sizes.Write("Notes", {.texts = {std::string(2 * FullDisk::Room, 'x')}});
+
+    EXPECT_EXIT((FullDisk::FailLongWrites(), _exit(sizes.Save() != E_FAIL)), ExitedWithCode(0), HasSubstr(path));
+    EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(path.parent_path()), {}), ElementsAre(path));
+    EXPECT_EXIT((FullDisk::KillAtLongWrite(), sizes.Save()), KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(VEKReadFile(path), before);
+
+    EXPECT_EQ(sizes.Save(), S_OK) << "what the killed save left behind is no obstacle";
+    EXPECT_EQ(VEKSettingRepository("Sizes").GetNumber("Width", -1), 10);
+}
+
+TEST(SettingRepository, SaveKeepsTheFilesLinkAndPermissions)
+{
+    const fs::path link = PrivateSettings::UserFile("Sizes");
+    const fs::path shared = PrivateSettings::Folder() + "/shared.xml";
+    constexpr fs::perms OwnerAndGroup = fs::perms::owner_all | fs::perms::group_all;
+    VEKReplaceFile(shared, "<settings/>");
+    fs::permissions(shared, OwnerAndGroup);
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(shared, link);
+
+    VEKSettingRepository sizes("Sizes");
+    sizes.Write("Width", {{9}});
+    EXPECT_EQ(sizes.Save(), S_OK);
+    EXPECT_THAT(VEKReadFile(shared), Optional(HasSubstr("Width")));
+    EXPECT_EQ(fs::status(shared).permissions(), OwnerAndGroup);
+
+    fs::permissions(shared, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (const fs::path& file : {link, shared})
+        fs::permissions(file.parent_path(), fs::perms::all);
+    constexpr uid_t Nobody = 65534; // The superuser may write to any file.
+    EXPECT_EXIT(_exit((geteuid() == 0 && setuid(Nobody) != 0) || sizes.Save() != E_FAIL), ExitedWithCode(0),
+                "cannot be written");
 }
 
 TEST(ShapeSettings, OnlyAPermanentKeepModeOutlastsAFeature)

@@ -1,6 +1,7 @@
 #include <foundation/Files.h>
 #include <foundation/VEKDictionary.h>
 #include <host/PrivateSettings.h>
+#include <host/SettingsEditor.h>
 #include <model/VEKIContainer.h>
 #include <model/VEKIModelEvents.h>
 #include <model/VEKIRedrawEvent.h>
@@ -90,30 +91,13 @@ protected:
     {
         const VEKTransaction transaction;
         room = new VEKEditorPage(MainWindow(), "Options");
-        pages = {VEKMake<VEKSurfacicUIBaseUSAdapter>(), VEKMake<VEKSurfacicUIWOSUSAdapter>()};
-        ForEachPage([this](VEKEditor& page) { page.BuildEditor(room); });
-        Load();
+        editor.AddPage(VEKMake<VEKSurfacicUIBaseUSAdapter>(), room);
+        editor.AddPage(VEKMake<VEKSurfacicUIWOSUSAdapter>(), room);
     }
-    void Close()
+    void DestroyWidgets()
     {
         const VEKTransaction transaction;
         room->RequestDelayedDestruction();
-    }
-    void Load()
-    {
-        ForEachPage([](VEKEditor& page) { page.SetUserSettingsValue(nullptr); });
-    }
-    void Commit()
-    {
-        ForEachPage([](VEKEditor& page) { page.CommitModification(nullptr); });
-    }
-    void Cancel()
-    {
-        ForEachPage([](VEKEditor& page) { page.CancelModification(nullptr); });
-    }
-    void Reset()
-    {
-        ForEachPage([](VEKEditor& page) { page.ResetUserSettingsValue(); });
     }
 
     bool Edit(const Field& field)
@@ -142,20 +126,14 @@ protected:
         }
     }
 
-    void ForEachPage(const std::function<void(VEKEditor&)>& action)
-    {
-        for (const VEKRef<VEKEditor>& page : pages)
-            action(*page);
-    }
-
     VEKWeak<VEKEditorPage> room;
-    std::vector<VEKRef<VEKEditor>> pages;
+    SettingsEditor editor;
 };
 
 TEST_F(SettingsPages, CommittedValuesAreReadByAnotherProcess)
 {
     OfferEveryBlock();
-    EXPECT_EXIT((Open(), EditAll(), Commit(), _exit(HasFailure())), ExitedWithCode(0), "");
+    EXPECT_EXIT((Open(), EditAll(), editor.Commit(), _exit(HasFailure())), ExitedWithCode(0), "");
     Open();
     ExpectAll(&Field::edited);
 }
@@ -166,17 +144,17 @@ TEST_F(SettingsPages, CancelAndResetRestore)
     Open();
     EditAll();
     ExpectAll(&Field::edited);
-    Cancel();
-    Load();
+    editor.Cancel();
+    editor.Load();
     ExpectAll(&Field::byDefault);
 
     EditAll();
-    Commit();
-    Cancel();
+    editor.Commit();
+    editor.Cancel();
     ExpectAll(&Field::edited);
-    Reset();
-    Cancel();
-    Load();
+    editor.Reset();
+    editor.Cancel();
+    editor.Load();
     ExpectAll(&Field::byDefault);
 }
 
@@ -243,6 +221,17 @@ TEST_F(SettingsPages, WithoutDistortionsUnlockedVerticalValuesFollow)
     EXPECT_EQ(Settings().GetWorkOnSupportVSpacing(), 20);
 }
 
+TEST_F(SettingsPages, VerticalValuesThatNobodyChangedStayTheAdministrators)
+{
+    PrivateSettings::Administer(Support, "<setting name='WorkOnSupportVSpacing'><number>100</number></setting>");
+    Open();
+    user.Click("ChkAllowDistorsion");
+    user.Type("FrameHSpacing", 20);
+    editor.Commit();
+    EXPECT_THAT(VEKReadFile(PrivateSettings::UserFile(Support)),
+                Optional(AllOf(HasSubstr("HSpacing"), Not(HasSubstr("VSpacing")))));
+}
+
 TEST_F(SettingsPages, NumbersStayInTheirRangesAndStepWithThePartsScale)
 {
     const VEKGeoFactory_var factory = VEKIPrtContainer_var(part->GetFeatContainer())->GetGeometricContainer();
@@ -267,27 +256,32 @@ TEST_F(SettingsPages, SectionNamesAndGridLabelsGoStraightToTheController)
     user.Type("SectionListAdmin", "R");
     user.Type("SectionListUser", "Q\nP\nQ\n\nR");
     user.Type("SecondDirEdt", "Width");
-    Cancel();
+    editor.Cancel();
     EXPECT_THAT(Settings().GetAdminSectionNameList(), ElementsAre("R"));
     EXPECT_THAT(Settings().GetUserSectionNameList(), ElementsAre("Q", "P"));
     EXPECT_THAT(Settings().GetWorkOnSupport3DLabels(), ElementsAre("X", "Width", "Z"));
     EXPECT_EQ(user.TextOf("SectionListUser"), "Q\nP\nQ\n\nR");
-    Load();
+    editor.Load();
     EXPECT_EQ(user.TextOf("SectionListUser"), "P\nQ");
+
+    editor.Close();
+    EXPECT_THAT(VEKReadFile(PrivateSettings::UserFile("TorvaneShape")),
+                Optional(AllOf(HasSubstr(">R<"), HasSubstr(">Q<"), HasSubstr(">Width<"))));
 }
 
 TEST_F(SettingsPages, InternalSwitchMakesTheButtonsActOnTheController)
 {
     setenv("VEK_WBQ_USE_INTERNAL_SETTINGS_IN_EDITOR", "1", 1);
     Open();
+    VEKSurfacicUIBaseUSAdapter general;
     user.Type("FirstDirEdt", "Length");
-    pages.front()->CommitModification(nullptr);
+    general.CommitModification(nullptr);
     EXPECT_THAT(*VEKReadFile(PrivateSettings::UserFile("TorvaneShape")), HasSubstr("Length"));
 
     user.Type("FrameHGrad", 3);
-    pages.front()->CancelModification(nullptr);
+    general.CancelModification(nullptr);
     EXPECT_EQ(Settings().GetWorkOnSupportHGraduation(), 10);
-    pages.front()->ResetUserSettingsValue();
+    general.ResetUserSettingsValue();
     EXPECT_EQ(Settings().GetWorkOnSupport3DLabels()[0], "X");
 }
 
@@ -316,14 +310,14 @@ TEST_F(SettingsPages, TheDisplayFollows)
     Open();
 
     user.Click("AxisLineCheckButton");
-    Commit();
+    editor.Commit();
     EXPECT_EQ(std::exchange(heard, {}), "axis views ");
 
     listen(supports->GetWorkingSupportSet(1)->CreateWorkingSupport().GetImpl(), VEKIRedrawEvent::RedrawEvent, "grid ");
-    Commit();
-    Reset();
+    editor.Commit();
+    editor.Reset();
     EXPECT_EQ(std::exchange(heard, {}), "part grid part grid ");
-    Cancel();
+    editor.Cancel();
     EXPECT_EQ(heard, "views ");
 }
 
@@ -345,9 +339,9 @@ TEST_F(SettingsPages, EveryWidgetHasItsTextAndNothingOutlivesThePages)
     const auto visit = [this] {
         Open();
         ExpectTitles(*room);
-        Close();
-        Load();
-        pages.clear();
+        DestroyWidgets();
+        editor.Load();
+        editor.Close();
         return VEKBaseUnknown::CountLiveObjects();
     };
     const long afterFirstVisit = visit();
@@ -364,8 +358,8 @@ TEST_F(SettingsPages, MissingServicesOnlyLeaveWidgetsOut)
     EXPECT_NE(user.Find("TMDeviationLock"), nullptr);
     EXPECT_TRUE(user.Click("ChkAllowDistorsion") && user.Click("ChkAllowDistorsion"));
     EXPECT_EQ(Settings().GetWorkOnSupportVSpacing(), 100);
-    Commit();
-    Close();
+    editor.Commit();
+    DestroyWidgets();
 
     VEKKFLSettings::SetPresent(false);
     Open();

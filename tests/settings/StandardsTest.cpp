@@ -3,7 +3,6 @@
 #include <host/PrivateSettings.h>
 #include <model/VEKINavigateObject.h>
 #include <model/VEKIStandardManager.h>
-#include <model/VEKIStandardUserFrame.h>
 #include <model/VEKParmDictionary.h>
 #include <model/VEKStandardEditor.h>
 #include <model/VEKTvrParamFrame.h>
@@ -13,8 +12,10 @@
 #include <quorlith/services/VEKSurfacicUIDefaultValues.h>
 #include <quorlith/settings/VEKKFLUIStdPanelAdapter.h>
 #include <quorlith/workbench/VEKIQONXMLStandards.h>
+#include <support/FullDisk.h>
 #include <support/Session.h>
 
+#include <cmath>
 #include <unistd.h>
 
 using namespace testing;
@@ -159,6 +160,7 @@ TEST_F(Standards, FailedNamingOrConversionReadsAndWritesNothing)
                     Defaults::SetStdDefaultBooleanValue(Offset(), "Absent", VEKFalse, Defaults::InStandard),
                     Defaults::SetStdDefaultIntegerValue(Offset(), "Side", 3, Defaults::InStandard),
                     Defaults::SetStdDefaultDoubleValue(build.Point().Get(), "Distance", 1, Defaults::InStandard),
+                    Standard::SetDoubleValue("Offset.Distance", length, std::nan("")),
                     Standard::SetDoubleValue("Offset.Distance", VEKParmDictionary::BooleanType(), 1)}),
         Each(E_FAIL));
     EXPECT_EQ(yes, 9);
@@ -191,6 +193,14 @@ TEST_F(Standards, UnsoundFileIsNamedIgnoredAndLeftAlone)
     VEKReplaceFile(file, "<standard>");
     EXPECT_EQ(Standard::SetBooleanValue("Current", VEKTrue), S_OK);
     EXPECT_EQ(VEKReadFile(file), "<standard>");
+}
+
+TEST_F(Standards, SaveThatFailsOrIsKilledHalfWayLeavesTheFileWhole)
+{
+    const auto write = [] { return Standard::SetStringValue("Offset.Side", std::string(2 * FullDisk::Room, 'x')); };
+    EXPECT_EXIT((FullDisk::FailLongWrites(), _exit(write() != S_OK)), ExitedWithCode(0), HasSubstr(file));
+    EXPECT_EXIT((FullDisk::KillAtLongWrite(), write()), KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(VEKReadFile(file), TeamStandard);
 }
 
 TEST_F(Standards, PartKeepsOptionsAndLists)
@@ -256,9 +266,11 @@ TEST_F(Standards, AxisSystemPanelEditsOneRowForEachValue)
 
     user.Type("TvrFrame1", "Yes");
     user.Type("TvrFrame3", 35);
-    EXPECT_EQ(VEKIStandardUserFrame_var(panel)->CommitModification(), S_OK);
     EXPECT_EQ(Text("Current"), "Yes");
-    EXPECT_EQ(Text("Size"), "35mm");
+    EXPECT_EQ(
+        VEKStandardEditor::Commit(*panel, *Manager(), "3DModelingDefaultValues:3DModelingDefaultValues.xml", file),
+        S_OK);
+    EXPECT_THAT(VEKReadFile(file), Optional(HasSubstr(">35mm<")));
 
     EXPECT_EQ((new VEKKFLUIStdPanelAdapter(nullptr, room, "Empty"))->Build(), E_FAIL);
 }

@@ -5,6 +5,7 @@
 #include <foundation/VEKDictionary.h>
 #include <host/PanelText.h>
 #include <host/PrivateSettings.h>
+#include <host/SettingsEditor.h>
 #include <host/Workbench.h>
 #include <scene/VEK3DViewpoint.h>
 #include <scene/VEKSupport.h>
@@ -12,7 +13,6 @@
 #include <shape/VEKIKvo3DBehavior.h>
 #include <shape/VEKKFLSettings.h>
 #include <shape/VEKPyvUtilitiesBody.h>
-#include <shell/VEKEditor.h>
 #include <shell/VEKEditorPage.h>
 #include <shell/VEKFrmDialog.h>
 
@@ -59,7 +59,8 @@ void PlayEdit(Stage& stage)
 
     stage.Step("Double-click the line", user.DoublePick(VEKMathPointf(left + (right - left) * 0.5)));
     stage.Photograph("before");
-    stage.Step("Click the second field, then another point", user.Click("SecondPoint") && user.Pick(VEKMathPointf(lower)));
+    stage.Step("Click the second field, then another point",
+               user.Click("SecondPoint") && user.Pick(VEKMathPointf(lower)));
     stage.Photograph("after");
     stage.Step("Press OK", user.PressOK());
 
@@ -111,10 +112,12 @@ void PlayWidgets(Stage& stage)
     stage.Step("Start Extrude and pick three profiles",
                user.Start("VEKTorvaneExtrude") && user.Pick(arch) && user.Pick(stray) && user.Pick(slope));
     stage.Photograph("profiles");
-    stage.Step("Open the list and select its second line", user.ChooseFromMenu("Profiles", "Element List...") && user.ClickLine("SList", 1));
+    stage.Step("Open the list and select its second line",
+               user.ChooseFromMenu("Profiles", "Element List...") && user.ClickLine("SList", 1));
     stage.Step("Remove it and close the list", user.Click("ButRem") && user.PressClose("SelectorListPanel"));
     stage.Step("Choose \"Y Component\" in the direction's menu", user.ChooseFromMenu("FraDirection", "Y Component"));
-    stage.Step("Edit its components", user.ChooseFromMenu("FraDirection", "Edit Components") && user.Type("CoordX", 0.25));
+    stage.Step("Edit its components",
+               user.ChooseFromMenu("FraDirection", "Edit Components") && user.Type("CoordX", 0.25));
     stage.Step("Press OK there, and type a length", user.PressOK("PanelCoord") && user.Type("Length", 70.0));
     stage.Photograph("extruded");
     stage.Step("Press OK, and keep the two pieces", user.PressOK() && user.Click("No") && user.PressOK());
@@ -135,7 +138,8 @@ void PlayFeedback(Stage& stage)
     stage.Photograph("collapsed");
     const VEKPixel label = stage.PixelOf("Input 2");
     stage.Step("Point at the curve's label: it opens", user.Hover(label));
-    stage.Step("Click its little arrow: it stays open", user.Pick(stage.LittleArrowAfter(label)) && user.HoverNothing());
+    stage.Step("Click its little arrow: it stays open",
+               user.Pick(stage.LittleArrowAfter(label)) && user.HoverNothing());
     user.Wait(1000);
     stage.PixelOf("Curve.1");
     stage.Photograph("pinned");
@@ -155,7 +159,9 @@ void PlayWorkbench(Stage& stage)
         const std::string toolbars = DescribeToolbars();
         Stage::Show(toolbars.substr(toolbars.rfind("Flat Display")));
     };
-    const auto isLocked = [&] { return stage.Viewer().GetViewpointEditor()->IsAKindOf("VEKSurfacicBasic3DViewpointEditor"); };
+    const auto isLocked = [&] {
+        return stage.Viewer().GetViewpointEditor()->IsAKindOf("VEKSurfacicBasic3DViewpointEditor");
+    };
     constexpr const char* flatMode = "Unpickablelowlightbackground";
 
     stage.Step("Check a flat mode, then the lock", user.Click(flatMode) && user.Click("Lockcurrentviewpoint"));
@@ -169,16 +175,16 @@ void PlayWorkbench(Stage& stage)
 /// Opens the host's options dialog on one page, lets the user change a value, and commits it.
 void EditSetting(Stage& stage, const char* pageName, const char* field, double value)
 {
-    const VEKVar page = VEKInstantiateComponent<VEKEditor>(pageName);
     auto* options = new VEKFrmDialog(nullptr, "Options");
     options->SetTitle(std::string("Options: ") + pageName);
-    page->BuildEditor(new VEKEditorPage(options, "Page"));
-    page->SetUserSettingsValue(nullptr);
+    SettingsEditor editor;
+    editor.AddPage(VEKShare(VEKInstantiateComponent<VEKEditor>(pageName).Get()), new VEKEditorPage(options, "Page"));
     options->SetVisibility(VEKDlgShow);
 
     stage.Step("Open the page, change a value and press OK", stage.user.Type(field, value));
     const VEKTransaction pressOK;
-    page->CommitModification(nullptr);
+    editor.Commit();
+    editor.Close();
     options->RequestDelayedDestruction();
 }
 
@@ -192,7 +198,8 @@ void PlaySettings(Stage& stage)
 
     for (const char* repository : {"TorvaneGeneral", "TorvaneWOS"}) {
         const std::optional<std::string> saved = VEKReadFile(PrivateSettings::UserFile(repository));
-        stage.Step(std::string("Read the saved file of ") + repository + ", in the demo's own folder", saved.has_value());
+        stage.Step(std::string("Read the saved file of ") + repository + ", in the demo's own folder",
+                   saved.has_value());
         Stage::Show(*saved);
     }
 }
