@@ -25,11 +25,14 @@ public:
     {
         heard.push_back(ShortName(notification->IsA()));
         last = VEKShare(notification);
+        if (const auto react = std::exchange(reactOnce, nullptr))
+            react();
         return VEKNotifDontTransmitToFather;
     }
 
     std::vector<std::string> heard;
     VEKRef<VEKNotification> last;
+    std::function<void()> reactOnce; ///< What the command does on the next notification.
 
 private:
     /// "VEKKFLUIRemoveNotification" reads "Remove".

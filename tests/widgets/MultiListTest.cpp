@@ -1,6 +1,7 @@
 #include "InputWidgetFixture.h"
 
 #include <quorlith/widgets/VEKKFLUIMultiList.h>
+#include <quorlith/widgets/VEKKFLUIMultiListNotifications.h>
 #include <widgets/VEKDlgMultiList.h>
 
 #include <random>
@@ -153,4 +154,21 @@ TEST_F(MultiList, TheMenuIsForTheSelectedCellsOfItsColumnAndRemovesItsLine)
     ASSERT_TRUE(user.ChooseFromMenu("Table", "Remove", 1));
     EXPECT_THAT(Heard(), ElementsAre("CtxMenuActivation", "SelectorActivate", "SelectorRemove"));
     EXPECT_THAT(user.LinesOf("Table"), ElementsAre(StartsWith("Point.1"), StartsWith("Point.3")));
+}
+
+TEST_F(MultiList, ACopyOfACellRequestKeepsItsCellAndItsFeatures)
+{
+    auto& request = dynamic_cast<VEKKFLUIMultiListRepReplaceNotification&>(*list->GetRepReplaceNotification());
+    std::pair<int, int> cell;
+    request.GetSendingLineColumn(cell.first, cell.second);
+    EXPECT_THAT(cell, Pair(-1, -1));
+
+    request.SetSendingLineColumn(2, 1);
+    request.AppendSpecToReplace(nullptr);
+    request.AppendSpecToReplace(points[1]);
+    const auto copy = VEKMake<VEKKFLUIMultiListRepReplaceNotification>(request);
+    request.EmptyListSpecToReplace();
+    copy->GetSendingLineColumn(cell.first, cell.second);
+    EXPECT_THAT(cell, Pair(2, 1));
+    EXPECT_THAT(NamesOf(copy->GetListOfSpecToReplace()), ElementsAre("Point.1"));
 }

@@ -95,6 +95,17 @@ TEST_F(SelectorFrame, ExternalItemsFollowOneSeparatorAndGoOneByOne)
     EXPECT_THAT(user.MenuOf("Field"), ElementsAre("Remove Unused Features"));
 }
 
+TEST_F(SelectorFrame, AnExternalItemThatIsRemovedLeavesTheOpenMenu)
+{
+    VEKKFLUISelector* field = Field();
+    auto notification = VEKMake<VEKKFLUICheckNotification>();
+    field->AddExternalApplicationContextualItem("Mine", "I_Point", notification.Get());
+    user.RightClick("Field");
+    field->RemoveExternalApplicationContextualItem("Mine");
+    notification = nullptr;
+    EXPECT_FALSE(user.Choose("Mine"));
+}
+
 TEST_F(SelectorFrame, TheFrameItselfServesTheSettingAndTheDisplayEntries)
 {
     const Feature point = build.Point();

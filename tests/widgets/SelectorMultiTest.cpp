@@ -1,5 +1,6 @@
 #include "InputWidgetFixture.h"
 
+#include <model/LifeCycleObject.h>
 #include <quorlith/widgets/VEKKFLUIInvertNotification.h>
 #include <quorlith/widgets/VEKKFLUIRemoveNotification.h>
 #include <quorlith/widgets/VEKKFLUISelectorMulti.h>
@@ -271,4 +272,94 @@ TEST_F(SelectorMulti, ThePanelEndsWithTheSelectorAndMayEndBeforeIt)
     EXPECT_EQ(field->GetFeature(features), E_FAIL);
     EXPECT_EQ(field->RemoveFeature(edge), E_FAIL);
     EXPECT_EQ(field->Get3DLabelsDisplayRemoveReplaceOptions(remove, replace), E_FAIL);
+}
+
+TEST_F(SelectorMulti, TheCommandMayChangeTheListWhileAnInsertionIsReported)
+{
+    const Features points = Points(4);
+    Multi* field = Field({points[1], points[2], points[3]});
+    field->GetKFLSelectorList()->SetSelect(0);
+    field->GetKFLSelectorList()->SetStatus(List::InsertingAfter);
+    panel->reactOnce = [&] { field->RemoveFeature(points[3]); };
+    field->SetFeature(points[4]);
+    ExpectInStepWith({points[1], points[4], points[2]});
+}
+
+TEST_F(SelectorMulti, FillingTheCountViewLooksAtEachFeatureOnce)
+{
+    struct Counting : Multi
+    {
+        using Multi::Multi;
+        void GetTypeOfFeature(const Feature& feature, int& type) override
+        {
+            ++looks;
+            Multi::GetTypeOfFeature(feature, type);
+        }
+        int looks = 0;
+    };
+    auto* field = new Counting(panel, "Field", VEKDlgFrameBorderless, 0, Multi::NoSelection, {}, Multi::CountView);
+    field->SetFeature(Edge());
+    field->looks = 0;
+    for (const Feature& point : Points(20))
+        field->SetFeature(point);
+    EXPECT_EQ(field->looks, 20);
+
+    // What the command changes in the list itself is counted too.
+    field->GetKFLSelectorList()->SetStatus(List::Replacing);
+    field->GetKFLSelectorList()->AddFeature(Face());
+    field->SetFeature(Face());
+    EXPECT_EQ(user.TextOf("Edt"), "20 vertices & 2 faces");
+}
+
+TEST_F(SelectorMulti, InputsDeletedFromThePartCanStillBeTakenOut)
+{
+    const Features features = {Edge(), Face(), PartBuilder::BRep(build.Box(), 2), build.Point()};
+    Multi* field = Field(features, Multi::CountView);
+    OpenList();
+    field->GetKFLSelectorList()->SetSelect();
+    for (const int position : {1, 2, 3})
+        LifeCycleObject_var(features[position])->Remove();
+
+    field->Refresh3DLabel();
+    user.MenuOf("Edt");
+    user.MenuOf("SList", 2);
+    user.ToggleLine("SList", 3);
+    ASSERT_TRUE(user.Click("ButRem"));
+    ExpectInStepWith({features[4]});
+    EXPECT_EQ(user.TextOf("Edt"), "1 vertex");
+}
+
+TEST_F(SelectorMulti, WithoutAnEditorTheListStillWorks)
+{
+    const Features points = Points(3);
+    Multi* field = Field({points[1], points[2]});
+    user.CloseWindow();
+    field->SetFeature(points[3]);
+    field->GetKFLSelectorList()->SetSelect();
+    field->RemoveFeature(points[1]);
+    EXPECT_EQ(field->GetEditor()->GetLine(0), "2 elements");
+}
+
+TEST_F(SelectorMulti, TheListsTypeSaysWhatALabelOffers)
+{
+    for (const auto& [type, removes, replaces] : {std::tuple{List::ViewOnly, false, false},
+                                                  {List::RemoveOnly, true, false},
+                                                  {List::AddRemoveReplace, true, true}}) {
+        auto* field =
+            new Multi(panel, "Field", VEKDlgFrameBorderless, 0, Multi::NoSelection, {}, Multi::NameView, true, type);
+        VEKBoolean remove = !removes;
+        VEKBoolean replace = !replaces;
+        EXPECT_EQ(field->Get3DLabelsDisplayRemoveReplaceOptions(remove, replace), S_OK);
+        EXPECT_THAT((std::pair<bool, bool>(remove, replace)), Pair(removes, replaces));
+    }
+}
+
+TEST_F(SelectorMulti, MenuChangesReachThePanelsList)
+{
+    Multi* field = Field(Points(2));
+    OpenList();
+    field->SetVisuContextualMenuOff();
+    field->SetRemoveMenuOn();
+    for (const char* widget : {"Edt", "SList"})
+        EXPECT_THAT(user.MenuOf(widget), AllOf(Contains("Remove"), Not(Contains("Hide/Show"))));
 }

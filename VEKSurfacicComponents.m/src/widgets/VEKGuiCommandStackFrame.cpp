@@ -140,7 +140,7 @@ void VEKGuiCommandStackFrame::AddExternalApplicationContextualItem(const VEKUnic
                                                                    const VEKString& iconName,
                                                                    VEKNotification* notification)
 {
-    _externalItems.push_back({title, iconName, notification});
+    _externalItems.push_back({title, iconName, notification, nullptr});
 }
 
 HRESULT VEKGuiCommandStackFrame::RemoveExternalApplicationContextualItem(const VEKUnicodeString& title)
@@ -148,6 +148,9 @@ HRESULT VEKGuiCommandStackFrame::RemoveExternalApplicationContextualItem(const V
     const auto item = std::ranges::find(_externalItems, title, &ExternalItem::title);
     if (item == _externalItems.end())
         return E_FAIL;
+    // The owner may now end the notification, so an open menu must not launch it any more.
+    if (item->entry)
+        item->entry->RequestDelayedDestruction();
     _externalItems.erase(item);
     return S_OK;
 }
@@ -218,11 +221,12 @@ void VEKGuiCommandStackFrame::AddExternalEntries()
 {
     if (!_externalItems.empty())
         new VEKDlgSeparatorItem(_menu, "Separator");
-    for (const ExternalItem& item : _externalItems) {
+    for (ExternalItem& item : _externalItems) {
         auto* entry = new VEKDlgPushItem(_menu, "ExternalCtxItem");
         entry->SetIconName(item.iconName);
         entry->SetTitle(item.title);
         LaunchOn(entry, entry->GetMenuIActivateNotification(), item.notification);
+        item.entry = entry;
     }
 }
 

@@ -139,13 +139,25 @@ void VEKKFLUISelectorList::AddFeature(const VEKISpecObject_var& feature, const V
     if (lineText.IsEmpty())
         lineText = feature ? prefix + VEKPyvUtilitiesServices::GetSpecDisplayName(feature) + suffix : "!";
 
-    const Status status = std::exchange(_status, Appending);
-    if (status == Replacing && !_features.IsEmpty())
-        ReplaceLine(std::max(FindFirstSelectedLine(), 0), feature, lineText);
-    else if (status == InsertingAfter && FindFirstSelectedLine() != VEKDlgNoLine)
-        InsertLine(FindFirstSelectedLine() + 1, feature, lineText);
-    else
-        AppendLine(feature, lineText);
+    const auto [status, line] = GetNextPlacement();
+    _status = Appending;
+    switch (status) {
+    case Appending: AppendLine(feature, lineText); break;
+    case InsertingAfter: InsertLine(line, feature, lineText); break;
+    case Replacing: ReplaceLine(line, feature, lineText); break;
+    }
+}
+
+VEKKFLUISelectorList::Placement VEKKFLUISelectorList::GetNextPlacement() const
+{
+    if (_status != Appending && !_features.IsEmpty()) {
+        const int selected = FindFirstSelectedLine();
+        if (_status == Replacing)
+            return {Replacing, std::max(selected, 0)};
+        if (selected != VEKDlgNoLine)
+            return {InsertingAfter, selected + 1};
+    }
+    return {Appending, _features.Size()};
 }
 
 int VEKKFLUISelectorList::FindFirstSelectedLine() const
@@ -156,13 +168,14 @@ int VEKKFLUISelectorList::FindFirstSelectedLine() const
 
 void VEKKFLUISelectorList::AppendLine(const VEKISpecObject_var& feature, const VEKUnicodeString& text)
 {
-    _lastAddedLine = _features.IsEmpty() ? _list->SetLine(text, 0, VEKDlgOverwriteLine) : _list->SetLine(text);
+    // The first feature takes the place of the no-selection line.
+    _list->SetLine(text, _features.IsEmpty() ? 0 : VEKDlgAtEnd, VEKDlgOverwriteLine);
     _features.Append(feature);
 }
 
 void VEKKFLUISelectorList::InsertLine(int line, const VEKISpecObject_var& feature, const VEKUnicodeString& text)
 {
-    _lastAddedLine = _list->SetLine(text, line, VEKDlgInsertLine);
+    _list->SetLine(text, line, VEKDlgInsertLine);
     _features.InsertAt(line + 1, feature);
     _list->ClearSelect();
     _list->SetSelect(line, VEKDlgNotifying);
@@ -170,7 +183,7 @@ void VEKKFLUISelectorList::InsertLine(int line, const VEKISpecObject_var& featur
 
 void VEKKFLUISelectorList::ReplaceLine(int line, const VEKISpecObject_var& feature, const VEKUnicodeString& text)
 {
-    _lastAddedLine = _list->SetLine(text, line, VEKDlgOverwriteLine);
+    _list->SetLine(text, line, VEKDlgOverwriteLine);
     if (IsSelected()) {
         _list->ClearSelect();
         _list->SetSelect(line);

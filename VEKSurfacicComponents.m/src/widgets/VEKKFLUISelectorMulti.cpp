@@ -30,6 +30,14 @@ VEKDlgWindow* FindWindowForPanel(VEKDialog* parent)
     return window ? window : VEKApplicationFrame::FindMainWindow();
 }
 
+/// Whether `list` is `start` followed by at least one more feature.
+bool Extends(const VEKListValVEKISpecObject_var& list, const VEKListValVEKISpecObject_var& start)
+{
+    return list.Size() > start.Size() &&
+           std::equal(start.begin(), start.end(), list.begin(),
+                      [](const auto& one, const auto& other) { return one.Get() == other.Get(); });
+}
+
 } // namespace
 
 VEKKFLUISelectorMulti::VEKKFLUISelectorMulti(VEKDialog* parent, const VEKString& name, VEKDlgStyle style,
@@ -150,13 +158,13 @@ void VEKKFLUISelectorMulti::SetFeature(const VEKISpecObject_var& givenFeature, V
     if (!list || !feature)
         return;
 
-    const int formerSize = list->GetSize();
-    list->AddFeature(feature);
-    const int index = list->GetLastAddedLine() + 1;
-    if (list->GetSize() > formerSize)
-        Insert3DLabel(feature, index);
+    // The label comes first: the list reports an insertion to the command, which may change the list again.
+    const auto [status, line] = list->GetNextPlacement();
+    if (status == VEKKFLUISelectorList::Replacing)
+        Set3DLabel(feature, line + 1);
     else
-        Set3DLabel(feature, index);
+        Insert3DLabel(feature, line + 1);
+    list->AddFeature(feature);
     UpdateLine(feature, text);
 }
 
@@ -223,6 +231,7 @@ void VEKKFLUISelectorMulti::ShowOnlyFeature(const VEKISpecObject_var& feature, c
 {
     _counts = {};
     VEKKFLUISelector::SetFeature(feature, true, text);
+    _counted.RemoveAll();
     Recount();
     if (_panel && Size() == 0)
         _panel->SetNoSelectionText(_noSelectionText);
@@ -230,11 +239,18 @@ void VEKKFLUISelectorMulti::ShowOnlyFeature(const VEKISpecObject_var& feature, c
 
 void VEKKFLUISelectorMulti::Recount()
 {
-    _counts = {};
     if (GetSelectionViewStyle() == NameView || Size() == 0)
         return;
-    for (const VEKISpecObject_var& feature : GetKFLSelectorList()->GetFeatures())
+    // Finding a feature's type means looking at its geometry, so a list that has only grown keeps its counts.
+    const VEKListValVEKISpecObject_var& features = GetKFLSelectorList()->GetFeatures();
+    if (_counted.IsEmpty() || !Extends(features, _counted)) {
+        _counts = {};
+        _counted.RemoveAll();
+    }
+    for (const VEKISpecObject_var& feature : features | std::views::drop(_counted.Size())) {
         CountFeature(feature);
+        _counted.Append(feature);
+    }
 }
 
 void VEKKFLUISelectorMulti::UpdateText()

@@ -102,6 +102,7 @@ private:
         VEKUnicodeString title;
         VEKString iconName;
         VEKWeak<VEKNotification> notification;
+        VEKWeak<VEKDialog> entry; ///< In the open menu.
     };
 
     virtual void StartStaticVisuCommandCB(VEKCommand* sender, VEKNotification* notification, void* data);

@@ -33,6 +33,13 @@ public:
         Replacing
     };
 
+    /// A status, and the line that it writes.
+    struct Placement
+    {
+        Status status;
+        int line;
+    };
+
     VEKKFLUISelectorList(VEKDialog* parent, const VEKString& name, VEKDlgStyle style = VEKDlgFrameBorderless,
                          VEKKFLSelectorType type = AddRemoveReplace, const VEKGuiContextualMenuData& menuData = {});
     ~VEKKFLUISelectorList() override;
@@ -74,8 +81,8 @@ public:
     virtual VEKNotification* GetSelectNotification();
 
     const VEKListValVEKISpecObject_var& GetFeatures() const { return _features; }
-    /// The line that the last `AddFeature` wrote.
-    int GetLastAddedLine() const { return _lastAddedLine; }
+    /// What the next `AddFeature` will really do: it appends when its status has no line to go by.
+    Placement GetNextPlacement() const;
 
     void ElementSelectionCB(VEKCommand* sender, VEKNotification* notification, void* data);
     void AddElementAfter(VEKCommand* sender, VEKNotification* notification, void* data);
@@ -123,5 +130,4 @@ private:
     VEKKFLSelectorType _type;
     VEKUnicodeString _noSelectionText;
     VEKListValVEKISpecObject_var _features;
-    int _lastAddedLine = VEKDlgNoLine;
 };

@@ -8,8 +8,8 @@ class VEKKFLUISelectorListPanel;
 /// A selector line that stands for a list of features: it shows their summary, and its bag button opens a panel with
 /// the list itself.
 ///
-/// That list is the only store. Line i, feature i and 3D label i always belong together, and the summary is counted
-/// anew at each change. Without a window for the panel there is no list, and the selector takes no feature.
+/// That list is the only store. Line i, feature i and 3D label i always belong together, and the summary counts
+/// what the list holds. Without a window for the panel there is no list, and the selector takes no feature.
 class QUORLITH_API VEKKFLUISelectorMulti : public VEKKFLUISelector
 {
 public:
@@ -84,4 +84,5 @@ private:
     VEKRef<VEKNotification> _pushBagNotification;
     std::array<VEKUnicodeString, FeatureTypeCount> _pluralWords;
     VEKUnicodeString _listTitle;
+    VEKListValVEKISpecObject_var _counted; ///< The features that the counts stand for.
 };
