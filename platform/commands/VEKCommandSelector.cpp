@@ -2,6 +2,7 @@
 
 #include <commands/VEKStateActivateNotification.h>
 #include <commands/VEKTransaction.h>
+#include <foundation/VEKError.h>
 #include <foundation/VEKScopeExit.h>
 
 #include <algorithm>
@@ -126,17 +127,27 @@ void VEKCommandSelector::ActivateTop()
     if (_chain.empty() || _chain.back().status == Status::Active)
         return;
     const VEKRef command = _chain.back().command;
-    const bool isFirst = _chain.back().status == Status::Waiting;
-    command->EnterStage(isFirst ? VEKCommand::Stage::AboutToStart : VEKCommand::Stage::AboutToResume);
+    try {
+        Activate(*command, _chain.back().status == Status::Waiting);
+    } catch (const VEKError&) {
+        // Left on top, half started, it would take no input and the command under it would never resume.
+        End(*command, Ending::Aborted);
+        throw;
+    }
+}
 
-    Link* link = Find(*command);
+void VEKCommandSelector::Activate(VEKCommand& command, bool isFirst)
+{
+    command.EnterStage(isFirst ? VEKCommand::Stage::AboutToStart : VEKCommand::Stage::AboutToResume);
+
+    Link* link = Find(command);
     if (!link)
         return;
     link->status = Status::Active;
     VEKStateActivateNotification activation(isFirst ? VEKStateActivateNotification::Begin
                                                     : VEKStateActivateNotification::Resume);
-    if (command->Activate(nullptr, &activation) == VEKStatusChangeRCAborted)
-        End(*command, Ending::Aborted);
-    else if (Find(*command))
-        command->EnterStage(VEKCommand::Stage::Activated);
+    if (command.Activate(nullptr, &activation) == VEKStatusChangeRCAborted)
+        End(command, Ending::Aborted);
+    else if (Find(command))
+        command.EnterStage(VEKCommand::Stage::Activated);
 }

@@ -57,6 +57,7 @@ private:
     void SettleLater();
     void PushNewcomers();
     void ActivateTop();
+    void Activate(VEKCommand& command, bool isFirst);
 
     std::vector<Link> _chain;
     std::vector<VEKWeak<VEKCommand>> _newcomers;

@@ -1,5 +1,6 @@
 #include <commands/VEKTransaction.h>
 
+#include <foundation/VEKError.h>
 #include <foundation/VEKScopeExit.h>
 
 #include <deque>
@@ -42,22 +43,35 @@ T TakeFirst(std::deque<T>& queue)
     return first;
 }
 
+void DoNextJob(Backlog& backlog)
+{
+    if (!backlog.destructions.empty()) {
+        TakeFirst(backlog.destructions)->Release();
+    } else if (!backlog.tasks.empty()) {
+        TakeFirst(backlog.tasks)();
+    } else if (!backlog.deletions.empty()) {
+        VEKBaseUnknown* object = TakeFirst(backlog.deletions);
+        backlog.handedOver.erase(object);
+        object->Release();
+    } else {
+        hasWork = false;
+    }
+}
+
+/// A task that raises does not hold up the others: the first error is raised again when all is done.
 void WorkOffBacklog()
 {
-    Backlog& backlog = TheBacklog();
+    std::exception_ptr firstError;
     while (hasWork) {
-        if (!backlog.destructions.empty()) {
-            TakeFirst(backlog.destructions)->Release();
-        } else if (!backlog.tasks.empty()) {
-            TakeFirst(backlog.tasks)();
-        } else if (!backlog.deletions.empty()) {
-            VEKBaseUnknown* object = TakeFirst(backlog.deletions);
-            backlog.handedOver.erase(object);
-            object->Release();
-        } else {
-            hasWork = false;
+        try {
+            DoNextJob(TheBacklog());
+        } catch (const VEKError&) {
+            if (!firstError)
+                firstError = std::current_exception();
         }
     }
+    if (firstError)
+        std::rethrow_exception(firstError);
 }
 
 } // namespace

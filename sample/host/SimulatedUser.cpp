@@ -8,6 +8,7 @@
 #include <shell/VEKCommandHeader.h>
 #include <shell/VEKFrmEditor.h>
 #include <shell/VEKFrmLayout.h>
+#include <shell/VEKFrmWindow.h>
 #include <widgets/VEKDlgCheckButton.h>
 #include <widgets/VEKDlgContextualMenu.h>
 #include <widgets/VEKDlgDialog.h>
@@ -80,6 +81,20 @@ std::string LineOf(const VEKDlgList& list, int line)
     return Join(cells, " | ");
 }
 
+/// Touching the panel of a command brings up a window of its editor: commands work in whichever editor is current.
+void RaiseWindowOf(const VEKDialog& widget)
+{
+    const VEKCommand* owner = &widget;
+    while (owner && !owner->GetCommandSelector())
+        owner = owner->GetFather();
+    VEKFrmLayout* layout = VEKFrmLayout::GetCurrentLayout();
+    if (!owner || !layout || owner->GetCommandSelector() == &VEKCommandSelector::GetCurrent())
+        return;
+    for (VEKFrmWindow* window : layout->GetWindows())
+        if (window->GetEditor() && window->GetEditor()->GetCommandSelector() == owner->GetCommandSelector())
+            return layout->SetCurrentWindow(window);
+}
+
 void PointAtPixel(VEKViewer& viewer, VEKViewer::Action action, const VEKPixel& pixel, int modifier)
 {
     switch (action) {
@@ -117,6 +132,9 @@ bool SimulatedUser::Act(Target* target, Action action)
         return false;
     const VEKTransaction transaction;
     CloseMenu();
+    if constexpr (std::derived_from<Target, VEKDialog>)
+        if (target->IsReachable())
+            RaiseWindowOf(*target);
     return std::invoke(action, *target);
 }
 

@@ -17,6 +17,7 @@ class VEKFrmWindow;
 ///
 /// A widget is found by its name ("Frame.Button" for one inside another), in the front panel first. The name of a
 /// frame stands for the first widget in it that can take the action, so that a field is known by its own name.
+/// Using the panel of a command that runs in another editor first makes a window of that editor the current one.
 class SimulatedUser
 {
 public:

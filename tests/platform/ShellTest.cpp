@@ -1,4 +1,5 @@
 #include <foundation/VEKDictionary.h>
+#include <foundation/VEKError.h>
 #include <model/VEKIEdit.h>
 #include <scene/VEKCSO.h>
 #include <scene/VEKISO.h>
@@ -83,6 +84,23 @@ TEST_F(Shell, AnEditorClosesWithItsLastWindowAfterItsCommands)
     EXPECT_EQ(editor.Get(), nullptr);
     EXPECT_EQ(viewer.Get(), nullptr);
     EXPECT_TRUE(part->IsRemoved());
+}
+
+TEST_F(Shell, AStackedCommandThatRaisesAsItStartsGivesWayToItsCaller)
+{
+    struct Failing : VEKCommand
+    {
+        Failing() : VEKCommand(nullptr, "Failing", VEKCommandModeStacked) {}
+        VEKStatusChangeRC Activate(VEKCommand*, VEKNotification*) override { throw VEKError("No geometry."); }
+    };
+    const VEKWeak caller = Launch<Greedy>();
+    EXPECT_THROW(
+        {
+            const VEKTransaction action;
+            new Failing;
+        },
+        VEKError);
+    EXPECT_EQ(ActiveCommand(), caller.Get());
 }
 
 TEST_F(Shell, TheEditorSelectsAndEditsOnlyWhatNoCommandTakes)

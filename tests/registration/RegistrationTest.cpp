@@ -96,7 +96,8 @@ TEST_F(Registration, EveryRowHasItsValuesAndAnExportedCreationFunction)
     for (const VEKDictionaryRow* row : Added(&VEKDictionaryContents::rows)) {
         EXPECT_STREQ(row->implementation->GetFWname(), "Quorlith");
         const std::string type = row->implementation->GetLateTypeName();
-        if (Describe(*row) == type + "Priority 4 VEKIKFLCtxComponentPriority " + type + " VEKIKFLCtxComponentPriority BOA")
+        if (Describe(*row) ==
+            type + "Priority 4 VEKIKFLCtxComponentPriority " + type + " VEKIKFLCtxComponentPriority BOA")
             ++priorities;
         else
             others.push_back(Describe(*row));
@@ -120,6 +121,21 @@ TEST_F(Registration, AnObjectOfEachLateTypeReachesItsExtension)
         EXPECT_TRUE(answer->IsAKindOf(row->interface)) << Describe(*row);
         EXPECT_EQ(answer->GetImpl(), &probe);
     }
+}
+
+TEST_F(Registration, FourOfTheTiesAreChained)
+{
+    Texts chained;
+    for (const VEKDictionaryRow* row : Added(&VEKDictionaryContents::rows)) {
+        // A TIE's meta-object is built by the first call, whatever the object.
+        EXPECT_EQ(row->create(nullptr), nullptr);
+        const std::string interface = row->interface->IsA();
+        const VEKMetaClass* tie = VEKFindMetaObject("TIE" + interface + row->implementation->IsA());
+        if (tie && tie->GetKind() == VEKMetaKind::ChainedTie)
+            chained.push_back(interface);
+    }
+    EXPECT_THAT(chained, UnorderedElementsAre("VEKIKFLUIRep", "VEKIStandardUserFrame", "VEKIContextualSubMenu",
+                                              "VEKIWydRepsContainer"));
 }
 
 TEST_F(Registration, NineIdentifiersAreEnteredAndSevenExported)
@@ -163,7 +179,9 @@ TEST_F(Registration, SixComponentsAndTwoCommandsCanBeMadeByNameAndNothingElseIsB
 
 TEST_F(Registration, InternalClassesStayHidden)
 {
-    const auto isExported = [&](const std::string& name) { return Symbol("_ZTV" + std::to_string(name.size()) + name); };
+    const auto isExported = [&](const std::string& name) {
+        return Symbol("_ZTV" + std::to_string(name.size()) + name);
+    };
     for (const char* name : {"VEKSurfacicUIStateCommand", "VEKKFLUIFeatureAgent", "VEKKFLUISelector", "VEKKFLUIRep",
                              "VEKTorvaneCommandHeader"})
         EXPECT_TRUE(isExported(name)) << name;

@@ -1,5 +1,7 @@
 #include <quorlith/workbench/VEKSurfacicUIPaletteOptionsAdapter.h>
 #include <shape/VEKIJovSelectionFilterAccessServices.h>
+#include <shell/VEKCommandHeaderWithSDOForAgent.h>
+#include <shell/VEKIOznDialogForAgent.h>
 #include <support/Session.h>
 #include <workbench/HeaderHelpers.h>
 
@@ -40,6 +42,8 @@ TEST(PaletteOptions, OfferOneHiddenHeaderMadeOnce)
         HeadersMadeBy([&] { EXPECT_THAT(adapter.GetPaletteOptions(), ElementsAre(&Header("HOVDlgZoneHeader"))); }),
         IsEmpty());
     EXPECT_FALSE(Header("HOVDlgZoneHeader").GetVisibility());
+    EXPECT_EQ(dynamic_cast<VEKCommandHeaderWithSDOForAgent&>(Header("HOVDlgZoneHeader")).GetAgentInterface(),
+              VEKIOznDialogForAgent::ClassId());
 }
 
 } // namespace

@@ -153,4 +153,42 @@ TEST_F(FlatModes, WithoutAPartTheButtonsStillExcludeEachOther)
     EXPECT_EQ(VEKSurfacicCheckHeader::Get2DModeHeader(7), nullptr);
 }
 
+TEST_F(FlatModes, ALockCheckedWithoutAPartDoesNotShowOnTheNextOne)
+{
+    user.CloseWindow();
+    user.Click(Dimmed);
+    ASSERT_TRUE(user.Click(Lock));
+    OpenPartWindow("Part2");
+    EXPECT_EQ(State(), "---4--, viewer 0");
+}
+
+TEST_F(FlatModes, OtherLibrariesDriveTheButtonsWithoutAClick)
+{
+    using Flat = VEKSurfacicCheckHeader;
+    const std::pair<int, const char*> steps[] = {
+        {Flat::EnableLock, "------ lockable, viewer 0"}, {Flat::CheckLock, "-----6 lockable, viewer 0"},
+        {Flat::DisableLock, "-----6, viewer 0"},         {0, "-----6, viewer 0"},
+        {Flat::UncheckLock, "------, viewer 0"},
+    };
+    for (const auto& [action, state] : steps) {
+        Flat::UpdateLockViewPointToolBar(action);
+        EXPECT_EQ(State(), state) << action;
+    }
+
+    Flat::Check2DModeHeader(1, VEKTrue);
+    EXPECT_EQ(State(), "1-----, viewer 1");
+    EXPECT_TRUE(Flat::Get2DModeHeader(1)->GetIconBoxAutoSelect());
+    Flat::Check2DModeHeader(4, VEKFalse);
+    EXPECT_EQ(State(), "---4--, viewer 0");
+}
+
+TEST_F(FlatModes, ACopyOfAHeaderStartsTheSameMode)
+{
+    auto* copy = VEKQuery<VEKSurfacicCheckHeader>(Header("LowlightbackgroundHeader").Clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetClassNameW(), "VEKSurfacic2DModeLL");
+    copy->StartCommand();
+    EXPECT_EQ(viewer->GetSupport()->Get2DMode(), 4);
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include <commands/VEKCommandSelector.h>
 #include <host/Workbench.h>
 #include <support/Session.h>
 
@@ -44,6 +45,18 @@ TEST_F(Workbenches, KeepAndDatumButtonsRestWhileAFeatureIsEdited)
     ASSERT_TRUE(user.PressCancel());
     EXPECT_THAT(usable(), Each(true));
     EXPECT_EQ(viewer->GetSupport()->Get2DMode(), 4);
+}
+
+TEST_F(Workbenches, APanelLeftBehindWorksInItsOwnWindow)
+{
+    ShowWorkbench("SampleShapeWorkbench");
+    user.Click("VEKTorvaneLine");
+    const VEKFrmWindow* other = OpenPartWindow("Part2");
+    ASSERT_TRUE(user.ChooseFromMenu("FirstPoint", "Create Point"));
+    EXPECT_TRUE(other->GetEditor()->GetCommandSelector()->GetCommands().empty());
+    ASSERT_TRUE(user.PressOK());
+    EXPECT_TRUE(build.Find("Point.1"));
+    EXPECT_EQ(user.TextOf("FirstPoint"), "Point.1");
 }
 
 } // namespace

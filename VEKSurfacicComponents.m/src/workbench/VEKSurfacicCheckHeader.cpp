@@ -321,8 +321,8 @@ void VEKSurfacicCheckHeader::SyncLockViewPoint(VEKBoolean iSelf)
             lock->BecomeAvailable();
         else
             lock->BecomeUnavailable();
-        if (locked)
-            lock->SetCheck(true, Silently);
+        // Also off: checked while no part was there to store it, the button would show a lock that no viewer has.
+        lock->SetCheck(locked, Silently);
     }
     SetLockViewPointViewer(locked);
 }
