@@ -40,5 +40,6 @@ void VEKApplication::AdvanceClock(int milliseconds)
 
 int VEKApplication::CountTimeOuts() const
 {
-    return static_cast<int>(std::ranges::count_if(_timeOuts, [](const auto& entry) { return entry.second.client.Get(); }));
+    return static_cast<int>(
+        std::ranges::count_if(_timeOuts, [](const auto& entry) { return entry.second.client.Get(); }));
 }

@@ -168,7 +168,8 @@ bool VEKKFLUINonConnex::BuildPanel()
 void VEKKFLUINonConnex::AddEditionStates(VEKDialogState* panelState)
 {
     VEKDialogState* editState = AddDialogState("EditState");
-    const auto editOnDoubleClick = [&](VEKDialogAgent& agent, VEKDlgSelectorList* list, VEKNotification* doubleClick, auto edit) {
+    const auto editOnDoubleClick = [&](VEKDialogAgent& agent, VEKDlgSelectorList* list, VEKNotification* doubleClick,
+                                       auto edit) {
         agent.AcceptOnNotify(list, doubleClick);
         panelState->AddDialogAgent(&agent);
         AddTransition(panelState, editState, AndCondition(IsOutputSetCondition(&agent), Condition(edit)));
@@ -198,10 +199,12 @@ void VEKKFLUINonConnex::AddRerouteStates()
         }
 
     // When the choice cannot be applied the first transition is not taken, and the second ends without a reroute.
-    AddTransition(okState, rerouteState, Condition(&VEKKFLUINonConnex::WantsReroute), Action(&VEKKFLUINonConnex::ApplyChoice));
+    AddTransition(okState, rerouteState, Condition(&VEKKFLUINonConnex::WantsReroute),
+                  Action(&VEKKFLUINonConnex::ApplyChoice));
     AddTransition(okState, updateState);
     rerouteState->AddDialogAgent(_returnAgent.Get());
-    AddTransition(rerouteState, updateState, IsOutputSetCondition(_returnAgent.Get()), Action(&VEKKFLUINonConnex::Reroute));
+    AddTransition(rerouteState, updateState, IsOutputSetCondition(_returnAgent.Get()),
+                  Action(&VEKKFLUINonConnex::Reroute));
     AddTransition(updateState, finalState);
 }
 
@@ -287,12 +290,8 @@ bool VEKKFLUINonConnex::ApplyChoice()
     // The command that ran before this one shared the information object, and has switched the mode off.
     _infoInUse->SetInsertAfterCurrentFeatMode(1);
     switch (choice) {
-    case VEKKFLUINonConnexPanel::Near:
-        AddInCSO(_result);
-        return StartCreation(NearStartUp, "CreateNear");
-    case VEKKFLUINonConnexPanel::Extract:
-        AddInHSO(_result);
-        return StartCreation(ExtractStartUp, "CreateExtract");
+    case VEKKFLUINonConnexPanel::Near: AddInCSO(_result); return StartCreation(NearStartUp, "CreateNear");
+    case VEKKFLUINonConnexPanel::Extract: AddInHSO(_result); return StartCreation(ExtractStartUp, "CreateExtract");
     default:
         ExtractAll();
         _returnAgent->Accept();
@@ -303,7 +302,8 @@ bool VEKKFLUINonConnex::ApplyChoice()
 bool VEKKFLUINonConnex::StartCreation(const char* startUpName, const char* mode)
 {
     const VEKIKFLRunCommand_var runner = RunCommandOf(startUpName);
-    return runner && runner->RunCreationCommand(_infoInUse, mode, VEKIKFLRunCommand::NoOptions, VEKIKFLRunCommand::Stacked);
+    return runner &&
+           runner->RunCreationCommand(_infoInUse, mode, VEKIKFLRunCommand::NoOptions, VEKIKFLRunCommand::Stacked);
 }
 
 void VEKKFLUINonConnex::ExtractAll()
@@ -331,7 +331,8 @@ void VEKKFLUINonConnex::ExtractPiece(const VEKBody& body, const VEKDomain& piece
     const VEKISpecObject_var support = cell ? cell->Featurize(KvoSelectingFeatureSupport | KvoPermanentBody) : nullptr;
     if (!support)
         return;
-    const VEKISpecObject_var extract = VEKGuiBasicUtilitiesServices::GetCurrentKFLFactory()->CreateExtract(support, PointContinuity);
+    const VEKISpecObject_var extract =
+        VEKGuiBasicUtilitiesServices::GetCurrentKFLFactory()->CreateExtract(support, PointContinuity);
     if (!extract) {
         VEKPyvUtilitiesServices::RemoveBRep(support);
         return;

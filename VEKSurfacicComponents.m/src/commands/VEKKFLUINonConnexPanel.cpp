@@ -53,7 +53,9 @@ VEKISpecObject_var EditableFeatureOf(VEKISpecObject_var feature)
 
 } // namespace
 
-VEKKFLUINonConnexPanel::VEKKFLUINonConnexPanel(VEKDialog* parent, const VEKString& name) : VEKFrmDialog(parent, name, PanelStyle) {}
+VEKKFLUINonConnexPanel::VEKKFLUINonConnexPanel(VEKDialog* parent, const VEKString& name)
+    : VEKFrmDialog(parent, name, PanelStyle)
+{}
 
 VEKKFLUINonConnexPanel::~VEKKFLUINonConnexPanel() = default;
 
@@ -93,14 +95,16 @@ void VEKKFLUINonConnexPanel::BuildList(FeatureList& list, VEKDialog* page, const
     list.widget->SetSensitivity(VEKDlgDisable);
     list.widget->SetVisibleTextHeight(VisibleLines);
     list.widget->SetVisibleTextWidth(VisibleCharacters);
-    AddAnalyseNotificationCB(list.widget, list.widget->GetListSelectNotification(), &VEKKFLUINonConnexPanel::OnSelect, &list);
+    AddAnalyseNotificationCB(list.widget, list.widget->GetListSelectNotification(), &VEKKFLUINonConnexPanel::OnSelect,
+                             &list);
 }
 
 void VEKKFLUINonConnexPanel::BuildChoices(VEKDialog* page)
 {
     _choiceFrame = new VEKDlgFrame(page, "FrameOfChoice", VEKDlgFrameUntitled);
     new VEKDlgLabel(_choiceFrame, "LabelOfText3");
-    std::ranges::transform(ButtonNames, _buttons.begin(), [this](const char* name) { return new VEKDlgRadioButton(_choiceFrame, name); });
+    std::ranges::transform(ButtonNames, _buttons.begin(),
+                           [this](const char* name) { return new VEKDlgRadioButton(_choiceFrame, name); });
 }
 
 // The choice

@@ -155,7 +155,8 @@ void VEKSurfacicConnexityManager::Launch(const VEKList<NonConnexResult>& results
         if (!_defaultInfo)
             _defaultInfo = std::make_shared<VEKKFLUIStateCmdInfo>();
         _info = _defaultInfo.get();
-        _info->SetContextualAgregMode(_aggregates ? VEKKFLUIStateCmdInfo::Aggregated : VEKKFLUIStateCmdInfo::NotAggregated);
+        _info->SetContextualAgregMode(_aggregates ? VEKKFLUIStateCmdInfo::Aggregated
+                                                  : VEKKFLUIStateCmdInfo::NotAggregated);
     }
     // The command made last runs first, so the user meets the results in their order.
     for (int number = results.Size(); number >= 1; --number) {

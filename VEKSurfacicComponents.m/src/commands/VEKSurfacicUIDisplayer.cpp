@@ -69,8 +69,9 @@ HRESULT VEKSurfacicUIDisplayer::RemoveFromISO(const VEKISpecObject_var& feature)
     if (!feature || !bag)
         return E_NOTIMPL;
 
-    const auto shown = std::ranges::find(bag->GetChildren(), VEKModelIdentificator(feature.Get()).GetIntId(),
-                                         [](const VEKRef<VEKRep>& child) { return child->GetModelIdentificator().GetIntId(); });
+    const auto shown =
+        std::ranges::find(bag->GetChildren(), VEKModelIdentificator(feature.Get()).GetIntId(),
+                          [](const VEKRef<VEKRep>& child) { return child->GetModelIdentificator().GetIntId(); });
     if (shown == bag->GetChildren().end())
         return E_NOTIMPL;
     bag->RemoveChild(**shown);
@@ -94,7 +95,8 @@ HRESULT VEKSurfacicUIDisplayer::RemoveAllFromISO()
 VEKRef<VEKPathElement> VEKSurfacicUIDisplayer::ConvertToISOPath(VEKPathElement* modelPath)
 {
     VEKSurfacicUIModelFor3DRep* model = IsInputsDisplayOn() && modelPath ? RetrieveModelRep() : nullptr;
-    const VEKRef<VEKBaseUnknown> element = model ? modelPath->SearchObject(VEKKvo3DGeometricalElement::ClassName()) : nullptr;
+    const VEKRef<VEKBaseUnknown> element =
+        model ? modelPath->SearchObject(VEKKvo3DGeometricalElement::ClassName()) : nullptr;
     if (!element)
         return nullptr;
 

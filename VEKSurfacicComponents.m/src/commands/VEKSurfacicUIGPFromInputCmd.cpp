@@ -44,5 +44,6 @@ const char* VEKSurfacicUIGPFromInputCmd::GetResourceFilename(int index) const
 
 void VEKSurfacicUIGPFromInputCmd::BuildGraph()
 {
-    AddTransition(GetInitialState("InitialState"), nullptr, Condition([] { return true; }), Action(&SwitchSelectedCopy));
+    AddTransition(GetInitialState("InitialState"), nullptr, Condition([] { return true; }),
+                  Action(&SwitchSelectedCopy));
 }

@@ -122,7 +122,8 @@ void InheritColors(const VEKIVop3DShapeGPAndVisuBehaviors_var& part, const VEKIS
         part->GetColorMode(mode);
     if (mode != VEKIVop3DShapeGPAndVisuBehaviors::ColorOnNode)
         return;
-    if (const auto services = VEKInstantiateComponent<VEKIHykColorOnNodeServices>(VEKIHykColorOnNodeServices::Component))
+    if (const auto services =
+            VEKInstantiateComponent<VEKIHykColorOnNodeServices>(VEKIHykColorOnNodeServices::Component))
         services->InheritColors(feature, VEKTrue);
 }
 
@@ -263,16 +264,18 @@ void VEKSurfacicUIStateCommand::OpenInShapeBody(const VEKISpecObject_var& featur
         Features modifiers;
         VEKMecModServices::GetInverseModified(modifiers, feature);
         if (modifiers.IsEmpty())
-            VEKRejShapeBodyServices::ManageObjectInShapeBody(
-                feature.GetImpl(), IsEditModeOn() ? VEKRejShapeBodyServices::EditionBegins : VEKRejShapeBodyServices::CreationBegins);
+            VEKRejShapeBodyServices::ManageObjectInShapeBody(feature.GetImpl(),
+                                                             IsEditModeOn() ? VEKRejShapeBodyServices::EditionBegins
+                                                                            : VEKRejShapeBodyServices::CreationBegins);
     });
 }
 
 void VEKSurfacicUIStateCommand::CloseInShapeBody(const VEKISpecObject_var& feature)
 {
     if (ManagesShapeBodies())
-        VEKRejShapeBodyServices::ManageObjectInShapeBody(
-            feature.GetImpl(), IsEditModeOn() ? VEKRejShapeBodyServices::EditionEnds : VEKRejShapeBodyServices::CreationEnds);
+        VEKRejShapeBodyServices::ManageObjectInShapeBody(feature.GetImpl(),
+                                                         IsEditModeOn() ? VEKRejShapeBodyServices::EditionEnds
+                                                                        : VEKRejShapeBodyServices::CreationEnds);
 }
 
 void VEKSurfacicUIStateCommand::PrepareEdition(const VEKISpecObject_var& feature)

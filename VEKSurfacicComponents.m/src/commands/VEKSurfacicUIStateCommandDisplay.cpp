@@ -135,8 +135,8 @@ void VEKSurfacicUIStateCommand::EndRestoreShowProperties()
 
 // Temporary properties
 
-void VEKSurfacicUIStateCommand::GiveTemporaryProperty(const VEKISpecObject_var& feature, const VEKVisPropertiesValues& values,
-                                                      int type, int geometry)
+void VEKSurfacicUIStateCommand::GiveTemporaryProperty(const VEKISpecObject_var& feature,
+                                                      const VEKVisPropertiesValues& values, int type, int geometry)
 {
     if (!_featuresWithTemporaryProperties.Contains(feature))
         _featuresWithTemporaryProperties.Append(feature);
@@ -315,7 +315,8 @@ void VEKSurfacicUIStateCommand::SetCurrentEditedFeature(const VEKISpecObject_var
         VEKPyvInputDescriptionSwitch::SetCurrentEditedFeature(feature);
 }
 
-HRESULT VEKSurfacicUIStateCommand::GetPreviousFeatureInSpecTree(const VEKISpecObject_var& feature, VEKISpecObject_var& oPrevious)
+HRESULT VEKSurfacicUIStateCommand::GetPreviousFeatureInSpecTree(const VEKISpecObject_var& feature,
+                                                                VEKISpecObject_var& oPrevious)
 {
     Features history;
     const HRESULT scanned = VEKKvoModelScanner(feature).GetList(history);

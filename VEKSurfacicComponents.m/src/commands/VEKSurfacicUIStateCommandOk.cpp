@@ -265,7 +265,8 @@ HRESULT VEKSurfacicUIStateCommand::CheckConnexity(const VEKListValVEKISpecObject
         return S_OK;
 
     if (VEKKFLUIStateCmdInfo* info = GetCommandInfo())
-        info->SetContextualAgregMode(IsStacked() ? VEKKFLUIStateCmdInfo::Aggregated : VEKKFLUIStateCmdInfo::NotAggregated);
+        info->SetContextualAgregMode(IsStacked() ? VEKKFLUIStateCmdInfo::Aggregated
+                                                 : VEKKFLUIStateCmdInfo::NotAggregated);
     _waitsForConnexity = true;
     return S_OK;
 }

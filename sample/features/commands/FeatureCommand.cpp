@@ -116,8 +116,8 @@ VEKKFLUIFeatureAgent& FeatureCommand::AddField(const char* attribute, std::uniqu
     VEKKFLUISelector* widget = &field->Widget();
     widget->Set3DLabelText(widget->GetLabel()->GetTitle());
     AddAnalyseNotificationCB(widget->GetEditor(), widget->GetSelectNotification(), &FeatureCommand::OnFieldChosen);
-    for (const char* removal : {VEKKFLUISelectorRemoveNotification::ClassName(), VEKKFLUIRemoveNotification::ClassName(),
-                                VEKKFLUIDirRemoveNotification::ClassName()})
+    for (const char* removal : {VEKKFLUISelectorRemoveNotification::ClassName(),
+                                VEKKFLUIRemoveNotification::ClassName(), VEKKFLUIDirRemoveNotification::ClassName()})
         AddAnalyseNotificationCB(widget, removal, &FeatureCommand::OnFieldCleared);
     AddAnalyseNotificationCB(widget, VEKKFLUIDirCoordPanelOKNotification::ClassName(), &FeatureCommand::OnDirectionSet);
 

@@ -116,8 +116,9 @@ VEKPixel Stage::LittleArrowAfter(const VEKPixel& pixel) const
 {
     std::optional<VEKPixel> nearest;
     for (const VEKDrawnShape& shape : Drawn(VEKDrawnShape::Image))
-        if (const VEKPixel middle = MiddleOf(shape);
-            middle.x > pixel.x && std::abs(middle.y - pixel.y) < shape.box.height && (!nearest || middle.x < nearest->x))
+        if (const VEKPixel middle = MiddleOf(shape); middle.x > pixel.x &&
+                                                     std::abs(middle.y - pixel.y) < shape.box.height &&
+                                                     (!nearest || middle.x < nearest->x))
             nearest = middle;
     Expect(nearest.has_value(), "the label has a little arrow");
     return *nearest;
