@@ -56,6 +56,21 @@ TEST_F(RunCommand, AStartUpIsFoundInTheGivenCatalogOrInThoseOfTheWorkbench)
             << row.name;
 }
 
+TEST_F(RunCommand, AnUnknownStartUpAnswersNothingAndKeepsNothing)
+{
+    const auto lookUp = [] {
+        VEKISpecObject_var startUp;
+        EXPECT_FALSE(GetVEKIKFLRunCommandInterface("Unknown", nullptr));
+        EXPECT_FALSE(GetVEKIKFLRunCommandInterface("Unknown", nullptr, VEKUnicodeString("HybridShapeCatalog.feat")));
+        EXPECT_FALSE(GetVEKIKFLRunCommandInterface("Unknown", startUp, nullptr));
+        EXPECT_FALSE(startUp);
+    };
+    lookUp(); // The part loads the catalogs it is asked about, and keeps them.
+    const long objects = VEKBaseUnknown::CountLiveObjects();
+    lookUp();
+    EXPECT_EQ(VEKBaseUnknown::CountLiveObjects(), objects);
+}
+
 TEST_F(RunCommand, AShapeStartUpIsHandedOutEvenWhenItRunsNothing)
 {
     VEKISpecObject_var startUp;

@@ -77,7 +77,23 @@ TEST(StackableCommands, DelegatedAndMovedHeadersStandInTheirPlaces)
         products, {"VEKTorvaneReflectLine", "VEKQelLineCornerHdr", "VEKTorvaneContour", "VEKQelIsoparamCrvHdr"}));
     EXPECT_TRUE(HoldsRun(products, {"VEKTorvaneVarSweep", "VEKQelMidSurfaceHdr", "VEKTorvaneAssemble"}));
     EXPECT_TRUE(HoldsRun(products, {"VEKTorvaneExtractSMultiC", "VEKTorvaneAffinity"}));
-    EXPECT_TRUE(HoldsRun(CreateTables(true, VEKGuiCommandStackReducedWks), {"VEKHybridPartCurve", "VEKTorvanePoint"}));
+}
+
+TEST(StackableCommands, TheReducedWorkbenchStillGetsItsTransformationsAndFlatModes)
+{
+    const Ids ids = CreateTables(true, VEKGuiCommandStackReducedWks);
+    EXPECT_THAT(Ids(ids.begin(), ids.begin() + 6),
+                ElementsAre("VEKHybridPartPoint", "VEKHybridPartLine", "VEKZubAxisLineHdr", "VEKHybridPartPlane",
+                            "VEKHybridPartCurve", "VEKTorvanePoint"));
+    EXPECT_THAT(ids, AllOf(Not(Contains("VEKHybridPartAffinity")), Not(Contains("VEKTorvaneFilletChordal")),
+                           Not(Contains("VEKQelJunctionHdr"))));
+    EXPECT_TRUE(HoldsRun(ids, {"VEKTorvaneReflectLine", "VEKQelLineCornerHdr", "VEKTorvaneContour",
+                               "VEKQelIsoparamCrvHdr", "VEKTorvaneExtrude"}));
+    EXPECT_TRUE(HoldsRun(ids, {"VEKTorvaneNear", "VEKTorvaneAffinity"}));
+    EXPECT_TRUE(HoldsRun(ids, {"VEKQelAxisToAxisHdr", "VEKTorvaneFillet", "VEKTorvaneFilletEdge", "VEKTorvaneFilletVar",
+                               "VEKTorvaneFilletFace", "VEKTorvaneMultiple"}));
+    EXPECT_TRUE(HoldsRun(ids, {"VEKQelMultiplePlaneHdr", "No3dbackgroundHeader"}));
+    EXPECT_TRUE(HoldsRun(ids, {"LockcurrentviewpointHeader", "VEKTorvaneSetCurrentMask"}));
 }
 
 TEST(StackableCommands, SwitchesAddRowsToTheOptionsPackagingOnly)
@@ -109,6 +125,8 @@ TEST(StackableCommands, HeadersCarryTheirCommandAndArgument)
     EXPECT_STREQ(Header("VEKZubCylinderHdr").IsA(), "VEKHybridPartCommandHeader");
     EXPECT_EQ(Header("VEKZubCylinderHdr").GetClass(), "VEKKFLUIExtrude");
     EXPECT_EQ(ArgumentOf<VEKKFLUIStateCmdInfo>("VEKQelVolumeSweepHdr").GetFeatureId(), 6);
+    EXPECT_EQ(&ArgumentOf<VEKString>("VEKTorvaneFilletEdge"), &ArgumentOf<VEKString>("VEKTorvaneTriFillet"));
+    EXPECT_NE(&ArgumentOf<VEKString>("VEKTorvaneSetCurrentWS"), &ArgumentOf<VEKString>("VEKTorvaneSetCurrentMask"));
 
     // What a command writes into one preset reaches no other, and the next run puts it right.
     ArgumentOf<VEKKFLUIStateCmdInfo>("VEKQelCylinderHdr").SetFeatureId(9);

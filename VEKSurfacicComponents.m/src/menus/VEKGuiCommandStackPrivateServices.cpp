@@ -46,7 +46,7 @@ public:
             entry.widget->SetTitle(title);
 
         VEKNotification* toLaunch = nullptr;
-        if (FAILED(item.GetNotification(toLaunch)) || !toLaunch)
+        if (FAILED(item.GetNotification(toLaunch)) || !toLaunch || !entry.chosen)
             return std::nullopt;
         return VEKGuiCommandStackCallBacksData(entry.widget, entry.chosen, toLaunch);
     }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 using namespace StackableCommands;
 
@@ -51,28 +52,37 @@ bool Includes(Kinds kinds, VEKGuiCommandStackWks kind)
     return kinds == EveryKind || (kinds == FullKind && kind != VEKGuiCommandStackReducedWks);
 }
 
-void* ArgumentOf(std::string_view headerId, const Command& command, VEKKFLUIStateCmdInfo& info)
+/// Each table function keeps arguments of its own.
+enum Table
 {
-    // A command writes into its information object, so no two headers share a preset one.
-    static std::map<std::string_view, VEKKFLUIStateCmdInfo> presets;
-    static std::map<std::string_view, VEKString> texts;
+    HybridPartTable,
+    OptionsTable,
+    ProductsTable
+};
+
+void* ArgumentOf(Table table, std::string_view headerId, const Command& command, VEKKFLUIStateCmdInfo& info)
+{
+    // A command writes into its information object, so no two headers share a preset one. A text is shared by the
+    // headers of one family of commands, which come from one library.
+    static std::map<std::pair<Table, std::string_view>, VEKKFLUIStateCmdInfo> presets;
+    static std::map<std::tuple<Table, std::string_view, std::string_view>, VEKString> texts;
 
     if (const auto* featureId = std::get_if<FeatureId>(&command.argument)) {
-        VEKKFLUIStateCmdInfo& preset = presets[headerId];
+        VEKKFLUIStateCmdInfo& preset = presets[{table, headerId}];
         preset.SetFeatureId(*featureId);
         return &preset;
     }
     if (const auto* text = std::get_if<const char*>(&command.argument))
-        return &texts.try_emplace(*text, *text).first->second;
+        return &texts.try_emplace({table, command.loadName, *text}, *text).first->second;
     return std::get<PlainArgument>(command.argument) == Info ? &info : nullptr;
 }
 
 template <class Header>
-void CreateHeader(std::string_view id, const Command& command, VEKKFLUIStateCmdInfo& info)
+void CreateHeader(Table table, std::string_view id, const Command& command, VEKKFLUIStateCmdInfo& info)
 {
     if (!command.isSwitchedOn || command.isSwitchedOn())
-        new Header(VEKString(id), command.loadName, command.className, ArgumentOf(id, command, info), VEKFrmAvailable,
-                   VEKAvailableEverywhere);
+        new Header(VEKString(id), command.loadName, command.className, ArgumentOf(table, id, command, info),
+                   VEKFrmAvailable, VEKAvailableEverywhere);
 }
 
 void CreateTransformationHeaders(VEKKFLUIStateCmdInfo& info, int workbench)
@@ -88,7 +98,8 @@ void CreateFlatModeHeaders(VEKKFLUIStateCmdInfo& info)
 }
 
 template <class Predicate>
-void CreateWorkbenchHeaders(std::span<const Command> commands, VEKKFLUIStateCmdInfo& info, Predicate isWanted)
+void CreateWorkbenchHeaders(Table table, std::span<const Command> commands, VEKKFLUIStateCmdInfo& info,
+                            Predicate isWanted)
 {
     for (const Command& command : commands) {
         if (command.id == AfterTransformations)
@@ -96,7 +107,7 @@ void CreateWorkbenchHeaders(std::span<const Command> commands, VEKKFLUIStateCmdI
         if (command.id == AfterFlatModes)
             CreateFlatModeHeaders(info);
         if (isWanted(command))
-            CreateHeader<VEKTorvaneCommandHeader>(command.id, command, info);
+            CreateHeader<VEKTorvaneCommandHeader>(table, command.id, command, info);
     }
 }
 
@@ -133,21 +144,21 @@ void VEKGuiCommandStackWorkbenchServices::CreateStackingCommandsHybridPart(VEKKF
             continue;
         if (row.id == AfterHybridPartTransformations)
             CreateTransformationHeaders(info, VEKISurfacicWBTransformationServices::HybridPartWorkbench);
-        CreateHeader<VEKHybridPartCommandHeader>(row.id, *std::ranges::find(Commands(), row.command, &Command::id),
-                                                 info);
+        CreateHeader<VEKHybridPartCommandHeader>(HybridPartTable, row.id,
+                                                 *std::ranges::find(Commands(), row.command, &Command::id), info);
     }
 }
 
 void VEKGuiCommandStackWorkbenchServices::CreateStackingCommandsPackagingOptions(VEKKFLUIStateCmdInfo& info)
 {
     CreateStackingCommandsHybridPart(info, VEKGuiCommandStackFullWks);
-    CreateWorkbenchHeaders(Commands(), info, [](const Command&) { return true; });
+    CreateWorkbenchHeaders(OptionsTable, Commands(), info, [](const Command&) { return true; });
 }
 
 void VEKGuiCommandStackWorkbenchServices::CreateStackingCommandsPackagingProducts(VEKKFLUIStateCmdInfo& info,
                                                                                   VEKGuiCommandStackWks kind)
 {
     CreateStackingCommandsHybridPart(info, kind);
-    CreateWorkbenchHeaders(CommandsInProductsOrder(), info,
+    CreateWorkbenchHeaders(ProductsTable, CommandsInProductsOrder(), info,
                            [kind](const Command& command) { return Includes(command.kinds, kind); });
 }
