@@ -14,6 +14,7 @@ using Info = VEKKFLUIStateCmdInfo;
 using Solid = VEKIKFLSolidWorkbenchServices;
 using Position = VEKCmdAccess**;
 using Operation = std::function<HRESULT(Position)>;
+using Ids = std::vector<std::string>;
 
 const auto transformations = [] {
     return VEKInstantiateComponent<VEKISurfacicWBTransformationServices>("VEKSurfacicWBTransformationServicesExt");
@@ -201,6 +202,50 @@ TEST(SolidOffer, HeadersTellTheirCommandsWhereTheyWork)
     Info callers;
     solid()->CreateDatumHeaders(&callers);
     EXPECT_EQ(VEKCommandHeader::GetHeaderList().Last()->GetArgument(), &callers);
+}
+
+TEST(TransformationHeaders, EachWorkbenchHasItsOwnClassOrderAndState)
+{
+    // "id:class:load name:command class:state:availability in editing and reviewing" for the first header, then the
+    // order of all six.
+    const struct
+    {
+        int workbench;
+        const char* first;
+        Ids order;
+    } cases[] = {
+        {0,
+         "VEKTorvaneAffinity:VEKTorvaneCommandHeader:LibAffinityCommands:VEKKFLUIAffinity:1:11",
+         {"VEKTorvaneAffinity", "VEKTorvaneRotate", "VEKTorvaneSymmetry", "VEKTorvaneScaling", "VEKTorvaneTranslate",
+          "VEKQelAxisToAxisHdr"}},
+        {1,
+         "VEKHybridPartAffinity:VEKHybridPartCommandHeader:LibAffinityCommands:VEKKFLUIAffinity:1:11",
+         {"VEKHybridPartAffinity", "VEKHybridPartRotate", "VEKHybridPartSymmetry", "VEKHybridPartScaling",
+          "VEKHybridPartTranslate", "VEKZubAxisToAxisHdr"}},
+        {2,
+         "TranslationHeader:VEKSurfacicPrtCommandHeader:LibTranslateCommands:VEKKFLUITranslate:13:11",
+         {"TranslationHeader", "RotationHeader", "SymmetryHeader", "AxisToAxisHeader", "ScalingHeader",
+          "AffinityHeader"}},
+    };
+    Info info;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.workbench);
+        for (const bool products : {true, false}) {
+            UseProductsPackaging(products);
+            const Ids ids = HeadersMadeBy(
+                [&] { EXPECT_EQ(transformations()->CreateTransformationHeaders(&info, row.workbench), S_OK); });
+            EXPECT_EQ(ids, row.order);
+            // A second call makes the six again: the new ones stand at the end of the list.
+            const auto& list = VEKCommandHeader::GetHeaderList();
+            const VEKCommandHeader& first = *list[list.Size() - 5];
+            EXPECT_EQ(ids.front() + ":" + first.IsA() + ":" + first.GetLoadName().Str() + ":" + first.GetClass().Str() +
+                          ":" + std::to_string(first.GetState()) + ":" + std::to_string(first.GetAvailability(8)) +
+                          std::to_string(first.GetAvailability(16)),
+                      row.first);
+            for (int position = list.Size() - 5; position <= list.Size(); ++position)
+                EXPECT_EQ(list[position]->GetArgument(), &info);
+        }
+    }
 }
 
 TEST(SolidOffer, NothingIsMadeForAToolPathSwitchedOffOrAnUnknownWorkbench)

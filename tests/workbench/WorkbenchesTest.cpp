@@ -1,6 +1,7 @@
 #include <commands/VEKCommandSelector.h>
 #include <host/Workbench.h>
 #include <support/Session.h>
+#include <workbench/HeaderHelpers.h>
 
 using namespace testing;
 
@@ -25,6 +26,41 @@ TEST_F(Workbenches, ModesOutliveAChangeOfWorkbench)
     ASSERT_TRUE(ShowWorkbench("SampleHybridWorkbench"));
     EXPECT_THAT(DescribeToolbars(), AllOf(HasSubstr("[x] Keep Inputs"), HasSubstr("[x] Dimmed Background")));
     EXPECT_EQ(viewer->GetSupport()->Get2DMode(), 4);
+}
+
+TEST_F(Workbenches, EachShowsItsWholeToolbarsInEitherPackaging)
+{
+    const std::string shapeFeatures = "Features: Point, Line, Intersect, Extrude, Near, [ ] Datum Mode\n"
+                                      "Options: [ ] Keep Inputs, [ ] Hide Inputs, [ ] Snap to Grid, [ ] Grid Points as "
+                                      "Features, [ ] Resize Infinite Elements, [ ] Zoom on Infinite Elements, [ ] Save "
+                                      "Values as Defaults\n";
+    const std::string hybridFeatures = "Features: Point, Line, Intersect, Extrude, Near\n"
+                                       "Options: [ ] Keep Inputs, [ ] Hide Inputs, [ ] Snap to Grid\n";
+    const std::string flatDisplay = "Flat Display: [ ] Usual Background, [ ] Hidden Background, [ ] Inert Background, "
+                                    "[ ] Dimmed Background, [ ] Dimmed Inert Background, ([ ] Lock Viewpoint)\n";
+    const std::string transformations = ": Translate, Rotate, Symmetry, Scaling, Affinity, Axis to Axis\n";
+    const std::string solid = "Datums: Point, Line, Plane\n"
+                              "Features: Add Loft, Remove Loft, Blend Corner, Work on 3D Support\n"
+                              "Transformations: Translate, Rotate, Symmetry, Axis to Axis, Scaling, Affinity\n";
+    const struct
+    {
+        const char* workbench;
+        bool products;
+        std::string toolbars;
+    } cases[] = {
+        {"SampleShapeWorkbench", false, shapeFeatures + "Transfor" + transformations + flatDisplay},
+        {"SampleShapeWorkbench", true, shapeFeatures + "Transfor" + transformations + flatDisplay},
+        {"SampleHybridWorkbench", false, hybridFeatures + flatDisplay},
+        {"SampleHybridWorkbench", true, hybridFeatures + "VEKZubTransfoIcb" + transformations + flatDisplay},
+        {"SampleSolidWorkbench", false, solid},
+        {"SampleSolidWorkbench", true, solid},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.workbench) + (row.products ? " products" : " options"));
+        UseProductsPackaging(row.products);
+        ASSERT_TRUE(ShowWorkbench(row.workbench));
+        EXPECT_EQ(DescribeToolbars(), row.toolbars);
+    }
 }
 
 TEST_F(Workbenches, KeepAndDatumButtonsRestWhileAFeatureIsEdited)
