@@ -98,6 +98,43 @@ constexpr SectionList SectionLists[] = {
 constexpr int SectionListWidth = 15;
 constexpr int SectionListHeight = 18;
 
+void RedrawAxisLines();
+
+/// The settings that a parameter editor writes, as a double.
+struct ParameterSetting
+{
+    const char* editor;
+    const char* key;
+};
+
+constexpr ParameterSetting ParameterSettings[] = {
+    {MergingDistance, "TMMergingDistance"},
+    {Deviation, "TMDeviation"},
+};
+
+/// The settings that a check button writes, 1 when it is checked and 0 otherwise, with the type of the setting.
+struct CheckSetting
+{
+    enum Type
+    {
+        Byte,
+        Short
+    };
+
+    const char* button;
+    const char* key;
+    Type type;
+    void (*afterWriting)() = nullptr;
+};
+
+constexpr CheckSetting CheckSettings[] = {
+    {LayDownCheck, "TMTolerantLayDownState", CheckSetting::Byte},
+    {AxisLineCheck, "AxisLineVisuOption", CheckSetting::Short, RedrawAxisLines},
+    {GroupCheck, "GroupInputOption", CheckSetting::Short},
+    {AnalysisCheck, "KFLTempAnalysisDefaultBehavior", CheckSetting::Byte},
+    {InheritanceCheck, "InheritGPMode", CheckSetting::Short},
+};
+
 bool OffersInheritance()
 {
     static const bool offered = VEKYekEnvValueManager::IsSurfacicVariableSet("VEK_WBQ_INHERIT_GP_UI");
@@ -159,16 +196,6 @@ void VEKSurfacicUIBaseUSPageDlg::RefreshViews()
     VEKVisManager::GetVisManager()->Commit(everything);
 }
 
-template <class Value>
-void VEKSurfacicUIBaseUSPageDlg::BindCheck(const char* button, const char* key, void (*afterWriting)())
-{
-    OnModify<VEKDlgToggleButton>(button, [this, key, afterWriting](VEKDlgToggleButton& check) {
-        Write<Value>(key, check.IsChecked());
-        if (afterWriting)
-            afterWriting();
-    });
-}
-
 void VEKSurfacicUIBaseUSPageDlg::BuildGeneralPage(const VEKKFLSettings& settings)
 {
     AddBlocks(settings);
@@ -182,13 +209,17 @@ void VEKSurfacicUIBaseUSPageDlg::BuildGeneralPage(const VEKKFLSettings& settings
 
     if (!GetRepository())
         return;
-    OnParameterChange(MergingDistance, [this] { WriteParameter("TMMergingDistance", MergingDistance); });
-    OnParameterChange(Deviation, [this] { WriteParameter("TMDeviation", Deviation); });
-    BindCheck<VEKBoolean>(LayDownCheck, "TMTolerantLayDownState");
-    BindCheck<short>(AxisLineCheck, "AxisLineVisuOption", RedrawAxisLines);
-    BindCheck<short>(GroupCheck, "GroupInputOption");
-    BindCheck<VEKBoolean>(AnalysisCheck, "KFLTempAnalysisDefaultBehavior");
-    BindCheck<short>(InheritanceCheck, "InheritGPMode");
+    for (const ParameterSetting& row : ParameterSettings)
+        OnParameterChange(row.editor, [this, &row] { WriteParameter(row.key, row.editor); });
+    for (const CheckSetting& row : CheckSettings)
+        OnModify<VEKDlgToggleButton>(row.button, [this, &row](VEKDlgToggleButton& check) {
+            if (row.type == CheckSetting::Short)
+                Write<short>(row.key, check.IsChecked());
+            else
+                Write<VEKBoolean>(row.key, check.IsChecked());
+            if (row.afterWriting)
+                row.afterWriting();
+        });
     BindSmoothingButtons();
     BindSectionEditors();
 }

@@ -21,8 +21,6 @@ private:
     void LoadGeneralPage(const VEKKFLSettings& settings);
 
     void AddBlocks(const VEKKFLSettings& settings);
-    template <class Value>
-    void BindCheck(const char* button, const char* key, void (*afterWriting)() = nullptr);
     void BindSmoothingButtons();
     void BindSectionEditors();
     void OnSectionListModified(int list);

@@ -224,7 +224,9 @@ void VEKSurfacicUIWOSUSPageDlg::OnDistortionModified()
     if (!settings || !GetRepository() || !check)
         return;
     const bool allowed = check->IsChecked();
-    Write<VEKBoolean>("WorkOnSupportDistortionsAutorisation", allowed);
+    // Loading shows what the settings hold; writing it back would make the administrator's value the user's own.
+    if (!IsLoading())
+        Write<VEKBoolean>("WorkOnSupportDistortionsAutorisation", allowed);
 
     for (const GridPair& pair : GridPairs) {
         const auto* lock = FindWidget<VEKDlgLock>(pair.verticalLock);

@@ -100,3 +100,9 @@ HRESULT VEKStandardEditor::Commit(VEKDlgFrame& panel, VEKIStandardManager& manag
     const VEKIStandardUserFrame_var frame = &panel;
     return frame && SUCCEEDED(frame->CommitModification()) ? manager.SaveStandard(key, path) : E_FAIL;
 }
+
+HRESULT VEKStandardEditor::Cancel(VEKIStandardManager& manager, const VEKUnicodeString& fileName,
+                                  const VEKUnicodeString& type)
+{
+    return manager.LoadStandard(fileName, type);
+}

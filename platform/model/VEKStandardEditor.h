@@ -18,4 +18,8 @@ public:
     /// The editor's OK: commits the panel, then saves the standard of that key, which its editors have changed.
     static HRESULT Commit(VEKDlgFrame& panel, VEKIStandardManager& manager, const VEKUnicodeString& key,
                           const VEKUnicodeString& path);
+
+    /// The editor's Cancel: reads the standard's file anew, so that what its editors changed is neither read nor
+    /// saved by anyone later. The panels shown on the old standard are to be closed.
+    static HRESULT Cancel(VEKIStandardManager& manager, const VEKUnicodeString& fileName, const VEKUnicodeString& type);
 };

@@ -198,6 +198,11 @@ TEST_F(SettingsPages, OpeningChangesNoSetting)
                 EXPECT_EQ(Settings().GetTMSmoothingType(), 7);
                 EXPECT_TRUE(user.IsChecked("NoneButton"));
                 EXPECT_EQ(Shown("FrameVSpacing"), distortions ? 100 : 20);
+                editor.Commit();
+                for (const char* repository : {General, Support})
+                    EXPECT_THAT(VEKReadFile(PrivateSettings::UserFile(repository)).value_or(""),
+                                Not(HasSubstr("<setting ")))
+                        << repository;
                 _exit(HasFailure());
             },
             ExitedWithCode(0), "");

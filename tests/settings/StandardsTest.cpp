@@ -275,6 +275,19 @@ TEST_F(Standards, AxisSystemPanelEditsOneRowForEachValue)
     EXPECT_EQ((new VEKKFLUIStdPanelAdapter(nullptr, room, "Empty"))->Build(), E_FAIL);
 }
 
+TEST_F(Standards, CancelledPanelEditsAreNeitherReadNorSavedLater)
+{
+    auto* room = new VEKDlgFrame(MainWindow(), "Standards");
+    VEKStandardEditor::CreatePanel(TopObject(1), room);
+    user.Type("TvrFrame3", 35);
+    EXPECT_EQ(Text("Size"), "35mm");
+    EXPECT_EQ(VEKStandardEditor::Cancel(*Manager(), "3DModelingDefaultValues.xml", "3DModelingDefaultValues"), S_OK);
+    EXPECT_EQ(Text("Size"), "2cm");
+
+    EXPECT_EQ(Standard::SetBooleanValue("Current", VEKTrue), S_OK);
+    EXPECT_THAT(VEKReadFile(file), Optional(AllOf(HasSubstr(">Yes<"), HasSubstr(">2cm<"))));
+}
+
 /// A standard value that claims to stand under any path.
 struct ValueAt : VEKIStandardUIObject
 {
