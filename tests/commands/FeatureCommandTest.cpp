@@ -300,7 +300,8 @@ TEST_F(FeatureCommand, DisplayServicesRefuseBadArgumentsAndChangeNothing)
           command->SetTemporaryOpacityProperty(point, 256), command->SetTemporaryOpacityProperty(point, -1),
           command->ResetTemporaryProperties(nullptr), command->VEKKFLUIShow(nullptr),
           command->VEKKFLUINoShow(nullptr, 0), command->VEKKFLUIShowTemp(nullptr, VEKTrue),
-          command->GenericRestoreShowProperties({point}, {0, 0}, 1)})
+          command->GenericRestoreShowProperties({point}, {0, 0}, 1), command->VEKKFLUIHighlight(nullptr, VEKTrue),
+          command->VEKKFLUINoHighlight(nullptr, VEKTrue)})
         EXPECT_EQ(result, E_FAIL);
     EXPECT_TRUE(IsVisible(point) && !HasTemporaryProperties(point));
 }

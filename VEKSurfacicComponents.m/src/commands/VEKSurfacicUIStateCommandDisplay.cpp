@@ -194,9 +194,7 @@ HRESULT VEKSurfacicUIStateCommand::ChangeHighlight(const VEKISpecObject_var& fea
 {
     const VEKIKFLInverseLocal_var inverse = feature;
     const VEKISpecObject_var drawn = inverse ? inverse->GetElement() : feature;
-    if (!drawn)
-        return S_OK;
-    const VEKRef<VEKPathElement> path = GivePathElementFrom(drawn);
+    const VEKRef<VEKPathElement> path = drawn ? GivePathElementFrom(drawn) : nullptr;
     if (!path)
         return E_FAIL;
     path->AddChildElement(VEKPyvUtilitiesServices::GetFirstCldBody(drawn));

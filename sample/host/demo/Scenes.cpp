@@ -23,13 +23,15 @@ using Names = std::vector<std::string>;
 const VEKMathPoint left(-60, -25, 0);
 const VEKMathPoint right(50, 30, 0);
 
-/// Draws "Line.1" between two new points.
-void DrawLine(Stage& stage)
+/// Draws "Line.1" between two new points, and photographs its inputs before OK when given a subject.
+void DrawLine(Stage& stage, const char* subject = nullptr)
 {
     const auto first = stage.build.Point(left);
     const auto second = stage.build.Point(right);
     SimulatedUser& user = stage.user;
     stage.Step("Start Line and pick two points", user.Start("VEKTorvaneLine") && user.Pick(first) && user.Pick(second));
+    if (subject)
+        stage.Photograph(subject);
     stage.Step("Press OK", user.PressOK());
 }
 
@@ -71,7 +73,7 @@ void PlayEdit(Stage& stage)
 void PlayDatum(Stage& stage)
 {
     stage.Step("Check \"Datum Mode\"", stage.user.Start("VEKTorvaneDatumMode"));
-    DrawLine(stage);
+    DrawLine(stage, "inputs");
     stage.Photograph("curve");
     stage.Step("Uncheck \"Datum Mode\"", stage.user.Start("VEKTorvaneDatumMode"));
 
