@@ -282,6 +282,8 @@ void VEKGuiNewIndicatorData::DrawOutline(VEKRender& render) const
     if (_first.lines.IsEmpty())
         return;
 
+    // The outline rounds the right end on the circle of the cap, whose middle lies below the axis as soon as the label
+    // reaches further down than up.
     const Cap cap = CapDownTo(_secondDepth);
     const Arc arc{cap.center, _right, _up, cap.radius};
     const double opening = 2 * std::min(cap.halfAngle, Arc::FullTurn / 2 - cap.halfAngle);
@@ -289,7 +291,7 @@ void VEKGuiNewIndicatorData::DrawOutline(VEKRender& render) const
                              At(_x[LabelEnd], _height),
                              arc.PointAt(opening / 3),
                              arc.PointAt(opening / 6),
-                             At(_x[LabelEnd] + Bulge(), 0),
+                             arc.PointAt(0),
                              arc.PointAt(-opening / 6),
                              arc.PointAt(-opening / 3),
                              At(_x[LabelEnd], -_secondDepth),

@@ -125,6 +125,35 @@ TEST_F(FeedbackAppend, EachOperationMakesItsEntriesWithItsTexts)
     }
 }
 
+TEST_F(FeedbackAppend, EveryFormOfADiagnosisIsAnErrorUnlessTheCallerSaysOtherwise)
+{
+    const auto diagnosis = VEKMake<VEKYRTDiagnosis>("Twisted", VEKSeverityError, "Oops");
+    diagnosis->AddFaultyBody(shell);
+    const std::function<HRESULT(VEKGuiGraphicAttributeSet*)> forms[] = {
+        [&](auto* style) { return feedback->Append(diagnosis.Get(), style); },
+        [&](auto* style) { return feedback->Append(VEKListPtrVEKYRTDiagnosis{diagnosis.Get()}, style); },
+        [&](auto* style) { return feedback->AppendDiagnosis(diagnosis.Get(), style); },
+        [&](auto* style) { return feedback->AppendDiagnoses({diagnosis.Get()}, style); }};
+    const struct
+    {
+        VEKGuiGraphicAttributeSet* attributes;
+        unsigned color;
+        const char* icon;
+    } cases[] = {{nullptr, VEKColorMap::Error, "I_WydErrorP2.bmp"},
+                 {&attributes, VEKColorMap::Warning, "I_WydWarningP2.bmp"}};
+    for (const auto& row : cases)
+        for (const auto& append : forms) {
+            SCOPED_TRACE(row.icon);
+            ASSERT_EQ(append(row.attributes), S_OK);
+            const Shapes faces = Drawn(VEKDrawnShape::Face);
+            ASSERT_EQ(faces.size(), 2U);
+            for (const VEKDrawnShape& face : faces)
+                EXPECT_EQ(face.color, Color(row.color));
+            EXPECT_THAT(DrawnIcons(), ElementsAre(row.icon));
+            feedback->RemoveAll();
+        }
+}
+
 TEST_F(FeedbackAppend, AFeatureLabelsIconTellsItsGeometry)
 {
     const std::pair<VEKListValVEKISpecObject_var, const char*> cases[] = {

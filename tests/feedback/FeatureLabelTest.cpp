@@ -21,10 +21,20 @@ protected:
         VEKTextSize Measure(const VEKUnicodeString&, int) const override { return {40, 12, 3}; }
     };
 
-    /// Puts the label's origin on the model's, with one model unit for a pixel and so four for a millimetre.
-    void ShowAtOrigin(const VEKUnicodeString& first, const VEKUnicodeString& second)
+    /// Ten pixels a character.
+    struct EvenFont : VEKCharacterFont
     {
-        viewer->SetCharacterFont(VEKMake<RoundFont>());
+        VEKTextSize Measure(const VEKUnicodeString& text, int) const override
+        {
+            return {10 * text.GetLengthInChar(), 12, 3};
+        }
+    };
+
+    /// Puts the label's origin on the model's, with one model unit for a pixel and so four for a millimetre.
+    void ShowAtOrigin(const VEKUnicodeString& first, const VEKUnicodeString& second,
+                      VEKRef<VEKCharacterFont> font = VEKMake<RoundFont>())
+    {
+        viewer->SetCharacterFont(std::move(font));
         View().SetFocusDistance(4 * View().GetFocusDistance());
         feedback->AppendPointIndicator({-20, -40, 0}, first, second);
     }
@@ -74,6 +84,30 @@ TEST_F(FeatureLabel, ACollapsedLabelIsADiscABoxAndACap)
     EXPECT_EQ(lines[1].points.size(), 12U);
     EXPECT_THAT(lines[2].points, ElementsAre(IsAt(0, 0), IsAt(-20, 0), IsAt(-20, -28)));
     EXPECT_THAT(faces[3].points, testing::UnorderedElementsAre(IsAt(-20, -40), IsAt(-24, -28), IsAt(-16, -28)));
+}
+
+TEST_F(FeatureLabel, ItsLongestLineSetsItsLengthAndItsOutlineRoundsItsEnd)
+{
+    ShowAtOrigin("A\nBBB\n", "", VEKMake<EvenFont>());
+    constexpr double End = 26.8 + 30 + 6;
+    constexpr double Depth = 2 * 10.8 + 7.4;
+
+    const Shapes texts = Drawn(VEKDrawnShape::Text);
+    ASSERT_EQ(texts.size(), 3U);
+    for (std::size_t line = 0; line < texts.size(); ++line)
+        EXPECT_THAT(texts[line].points[0], IsAt(26.8, -0.7 - 10.8 * double(line)));
+    EXPECT_THAT(Drawn(VEKDrawnShape::Face)[1].points,
+                ElementsAre(IsAt(17.708, 7.4), IsAt(17.708, -Depth), IsAt(End, 7.4), IsAt(End, -Depth)));
+
+    // The cap passes the end by 3 pixels, on the circle through both right-hand corners.
+    const double halfHeight = (7.4 + Depth) / 2;
+    const double setBack = (3 + halfHeight) * (halfHeight - 3) / 6;
+    const VEKMathPointf center(float(End - setBack), float(7.4 - halfHeight), 0);
+    const std::vector<VEKMathPointf> outline = Drawn(VEKDrawnShape::Polyline)[1].points;
+    ASSERT_EQ(outline.size(), 12U);
+    EXPECT_THAT(outline[4], IsAt(End + 3, 7.4 - halfHeight));
+    for (std::size_t rank = 1; rank <= 7; ++rank)
+        EXPECT_NEAR(outline[rank].DistanceTo(center), setBack + 3, 1e-3) << "point " << rank;
 }
 
 TEST_F(FeatureLabel, TheSecondSectionGrowsDownwardsAndEndsWithItsButtons)
