@@ -73,6 +73,75 @@ TEST_F(TextSymbol, LabelsOnOnePointTakeEightLayoutsAndThenStartAgain)
     EXPECT_EQ(LabelOn(build.Point({0.001, 0, 0}))->GetFormatOfText(), 1);
 }
 
+struct Look
+{
+    float zoom;
+    float stretch;
+};
+
+class TextSymbolSeen : public TextSymbol, public WithParamInterface<Look>
+{
+protected:
+    TextSymbolSeen()
+    {
+        VEK3DViewpoint& view = viewer->GetMain3DViewpoint();
+        view.SetFocusDistance(view.GetFocusDistance() / GetParam().zoom);
+        view.SetStretch(GetParam().stretch);
+    }
+
+    /// Where a drawn point stands on the screen, in millimetres to the right of and above the origin.
+    VEKMathPointf OnScreen(const VEKMathPointf& point) const
+    {
+        const VEKPixel origin = viewer->ToPixel({});
+        const VEKPixel pixel = viewer->ToPixel(point);
+        return {(pixel.x - origin.x) * VEKViewport::MMPerPixel, (origin.y - pixel.y) * VEKViewport::MMPerPixel, 0};
+    }
+
+    std::vector<VEKMathPointf> OnScreen(const VEKDrawnShape& shape) const
+    {
+        std::vector<VEKMathPointf> points;
+        for (const VEKMathPointf& point : shape.points)
+            points.push_back(OnScreen(point));
+        return points;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Views, TextSymbolSeen, Values(Look{1, 1}, Look{8, 1}, Look{0.25F, 2}));
+
+// The arrowhead is 3 mm long and 1.2 mm wide, the leader 6 mm (12 mm from the fifth format on) and its tick 3 mm.
+TEST_P(TextSymbolSeen, EightLayoutsKeepTheirMillimetresWhateverTheZoomAndStretch)
+{
+    struct Layout
+    {
+        float up;   // Along the leader: 1 above the point, -1 below.
+        float side; // Along the tick: 1 to the right, -1 to the left.
+        float leader;
+        int anchor;
+    };
+    const Layout layouts[] = {{1, 1, 6, VEKMiddleLeft},    {-1, 1, 6, VEKMiddleLeft},   {1, -1, 6, VEKMiddleRight},
+                              {-1, -1, 6, VEKMiddleRight}, {1, 1, 12, VEKMiddleLeft},   {-1, 1, 12, VEKMiddleLeft},
+                              {1, -1, 12, VEKMiddleRight}, {-1, -1, 12, VEKMiddleRight}};
+    const auto point = build.Point();
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(&layout - layouts + 1);
+        LabelOn(point);
+        const std::vector<VEKDrawnShape> lines = ShapesIn(*viewer, VEKDrawnShape::Polyline);
+        ASSERT_GE(lines.size(), 2U);
+        const float up = layout.up;
+        const float tip = 3 * up;
+        const float end = layout.leader * up;
+        EXPECT_THAT(OnScreen(lines[lines.size() - 2]),
+                    ElementsAre(IsAt(0, 0, 0), IsAt(-0.6 * up, tip, 0), IsAt(0.6 * up, tip, 0), IsAt(0, 0, 0)));
+        EXPECT_THAT(OnScreen(lines.back()),
+                    ElementsAre(IsAt(0, tip, 0), IsAt(0, end, 0), IsAt(3 * layout.side, end, 0)));
+        const VEKDrawnShape text = Texts().back();
+        EXPECT_THAT(OnScreen(text), ElementsAre(IsAt(3 * layout.side, end, 0)));
+        EXPECT_EQ(text.anchor, layout.anchor);
+        for (const VEKDrawnShape& shape : {lines.back(), text})
+            EXPECT_EQ(shape.attributes.GetColor(), 247U);
+    }
+}
+
 TEST_F(TextSymbol, AnEndedLabelLeavesTheViewerAndFreesItsFormat)
 {
     const auto point = build.Point();
