@@ -12,6 +12,8 @@
 
 namespace {
 
+long liveImages = 0;
+
 constexpr int GreatestSide = 4096;
 constexpr int ChannelCount = 4;
 
@@ -110,6 +112,24 @@ VEKPixelImage::VEKPixelImage(int width, int height, Format format, std::vector<V
     : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format), _pixels(std::move(pixels))
 {
     _pixels.resize(static_cast<std::size_t>(_width) * _height);
+    ++liveImages;
+}
+
+VEKPixelImage::VEKPixelImage(const VEKPixelImage& other)
+    : VEKBaseUnknown(other), _width(other._width), _height(other._height), _format(other._format),
+      _pixels(other._pixels), _sourcePath(other._sourcePath), _transparent(other._transparent)
+{
+    ++liveImages;
+}
+
+VEKPixelImage::~VEKPixelImage()
+{
+    --liveImages;
+}
+
+long VEKPixelImage::CountLiveImages()
+{
+    return liveImages;
 }
 
 float VEKPixelImage::GetMMPerPixel() const

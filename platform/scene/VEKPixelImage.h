@@ -25,6 +25,12 @@ class VEK_API VEKPixelImage : public VEKBaseUnknown
 
     /// The pixels run row by row from the top; missing ones are black.
     VEKPixelImage(int width, int height, Format format, std::vector<VEKColor> pixels);
+    VEKPixelImage(const VEKPixelImage& other);
+    ~VEKPixelImage() override;
+
+    /// How many images exist now. Icons are kept for the life of the process, so that a count of live objects
+    /// that is to come back to where it was must leave them out.
+    static long CountLiveImages();
 
     int GetWidth() const { return _width; }
     int GetHeight() const { return _height; }

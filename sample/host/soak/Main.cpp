@@ -1,0 +1,207 @@
+// quorlith-soak: lets a random user loose on the library and the sample, and checks after every chain of commands
+// that nothing was left behind.
+
+#include "RandomUser.h"
+#include "RestChecks.h"
+
+#include <commands/VEKCommandSelector.h>
+#include <commands/VEKTransaction.h>
+#include <foundation/VEKBaseUnknown.h>
+#include <host/Libraries.h>
+#include <host/PrivateSettings.h>
+#include <host/Workbench.h>
+#include <scene/VEKPixelImage.h>
+#include <shell/VEKApplicationFrame.h>
+#include <shell/VEKCheckHeader.h>
+#include <shell/VEKFrmLayout.h>
+#include <shell/VEKFrmWindow.h>
+#include <topology/VEKModelerFaults.h>
+
+#include <charconv>
+#include <deque>
+#include <iostream>
+
+namespace {
+constexpr int brokenRule = 1;
+constexpr int badInput = 2;
+constexpr int actionsKept = 25;    // The last actions printed with a broken rule.
+constexpr int actionsAPart = 1000; // Then every window closes, so that the parts stay small and leaks show.
+
+constexpr const char* usage = R"(usage: quorlith-soak --seed S --actions N
+
+Lets a random user, drawn from the seed, perform N actions on the sample's workbench. Whenever every command has
+ended it checks that no stack, label, time-out or panel is left, that no feature points to a removed one and that a
+cancelled command left its part as it found it; whenever the last window closes, that no object is left alive.
+On a broken rule it prints the seed and the last actions, and exits with status 1.
+)";
+
+struct Request
+{
+    std::uint64_t seed = 1;
+    long actions = 1000;
+};
+
+template <class Number>
+Number ReadNumber(std::string_view option, std::string_view text)
+{
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 0)
+        throw std::invalid_argument(std::string(option) + " takes a whole number, not \"" + std::string(text) + "\"");
+    return number;
+}
+
+Request ReadRequest(const std::vector<std::string_view>& arguments)
+{
+    Request request;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        const std::string_view option = *argument;
+        if (option != "--seed" && option != "--actions")
+            throw std::invalid_argument("there is no option \"" + std::string(option) + "\" (try --help)");
+        if (++argument == arguments.end())
+            throw std::invalid_argument(std::string(option) + " needs a number");
+        if (option == "--seed")
+            request.seed = ReadNumber<std::uint64_t>(option, *argument);
+        else
+            request.actions = ReadNumber<long>(option, *argument);
+    }
+    return request;
+}
+
+class Soak
+{
+public:
+    explicit Soak(const Request& request) : _request(request), _user(request.seed) {}
+
+    int Run()
+    {
+        const long liveAtStart = CountLiveObjects();
+        for (long done = 0; done < _request.actions; ++done) {
+            if (auto broken = Act())
+                return Report(*broken);
+            if (done % actionsAPart == actionsAPart - 1)
+                if (auto broken = CloseEverything(liveAtStart))
+                    return Report(*broken);
+        }
+        if (auto broken = CloseEverything(liveAtStart))
+            return Report(*broken);
+        PrintCounts();
+        return 0;
+    }
+
+private:
+    std::optional<std::string> Act()
+    {
+        const RandomUser::Kind kind = _user.Choose();
+        std::string line;
+        try {
+            _user.EnsureWindow();
+            _rests.Before(kind == RandomUser::Kind::Cancel);
+            line = _user.Do(kind);
+        } catch (const std::exception& error) {
+            Remember(RandomUser::NameOf(_user.LastKind()));
+            return "an error escaped: " + std::string(error.what());
+        }
+        Remember(DescribeActiveCommand() + line);
+        return _rests.After(_user.user);
+    }
+
+    /// "Line: " while the command of that name is the active one, for the log.
+    static std::string DescribeActiveCommand()
+    {
+        const VEKCommand* active = VEKCommandSelector::GetCurrent().GetActiveCommand();
+        return active ? active->GetName().Str() + ": " : std::string();
+    }
+
+    /// The objects that must not outlive the windows: icons are kept for the life of the process.
+    static long CountLiveObjects() { return VEKBaseUnknown::CountLiveObjects() - VEKPixelImage::CountLiveImages(); }
+
+    /// Unchecks the toggles that run a command of their own beside the editors', as the flat display modes do.
+    void TurnModesOff()
+    {
+        const VEKListPtrVEKCommandHeader& headers = VEKCommandHeader::GetHeaderList();
+        std::vector<VEKString> checked;
+        for (int position = 1; position <= headers.Size(); ++position)
+            if (const auto* toggle = dynamic_cast<const VEKCheckHeader*>(headers[position]);
+                toggle && toggle->IsChecked())
+                checked.push_back(toggle->GetHeaderID());
+        for (const VEKString& id : checked)
+            if (_user.user.Start(id))
+                Remember("uncheck " + id.Str());
+    }
+
+    /// Ends every command by closing every window, and checks that nothing outlives them.
+    std::optional<std::string> CloseEverything(long liveAtStart)
+    {
+        VEKModelerFaults::Clear();
+        TurnModesOff();
+        while (VEKFrmLayout* layout = VEKFrmLayout::GetCurrentLayout()) {
+            const std::vector<VEKFrmWindow*> windows = layout->GetWindows();
+            if (windows.empty())
+                break;
+            _user.user.CloseWindow(windows.front());
+        }
+        Remember("close every window");
+        if (const long live = CountLiveObjects(); live != liveAtStart)
+            return std::to_string(live - liveAtStart) + " more objects are alive than before the first window";
+        return std::nullopt;
+    }
+
+    void Remember(std::string line)
+    {
+        _lastActions.push_back(std::move(line));
+        if (_lastActions.size() > actionsKept)
+            _lastActions.pop_front();
+    }
+
+    int Report(const std::string& broken)
+    {
+        std::cerr << "quorlith-soak: with --seed " << _request.seed << ": " << broken << "\nThe last actions:\n";
+        for (const std::string& line : _lastActions)
+            std::cerr << "  " << line << '\n';
+        PrintCounts();
+        return brokenRule;
+    }
+
+    void PrintCounts() const
+    {
+        long total = 0;
+        for (int kind = 0; kind < RandomUser::KindCount; ++kind)
+            total += _user.Count(static_cast<RandomUser::Kind>(kind));
+        std::cout << "seed " << _request.seed << ": " << total << " actions, " << _rests.RestsChecked()
+                  << " rests checked, chains of up to " << _rests.DeepestChain() << " commands\n";
+        for (int kind = 0; kind < RandomUser::KindCount; ++kind) {
+            const auto each = static_cast<RandomUser::Kind>(kind);
+            std::cout << "  " << RandomUser::NameOf(each) << ": " << _user.Count(each) << '\n';
+        }
+    }
+
+    Request _request;
+    RandomUser _user;
+    RestChecks _rests;
+    std::deque<std::string> _lastActions;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (std::ranges::count(arguments, "--help") > 0) {
+        std::cout << usage;
+        return 0;
+    }
+    Request request;
+    try {
+        request = ReadRequest(arguments);
+    } catch (const std::exception& refusal) {
+        std::cerr << "quorlith-soak: " << refusal.what() << '\n';
+        return badInput;
+    }
+    const PrivateSettings settings;
+    LoadLibrary("Quorlith");
+    LoadLibrary("QuorlithSample");
+    const VEKRef frame = VEKMake<VEKApplicationFrame>();
+    ShowWorkbench("SampleShapeWorkbench");
+    return Soak(request).Run();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <model/VEKISpecObject.h>
+
+#include <string>
+#include <vector>
+
+/// What a user could tell of a part without opening it: each feature's name and type, in the order of the tree, with
+/// the names of its inputs. Two pictures are equal when nothing visible has changed.
+class PartPicture
+{
+public:
+    PartPicture() = default;
+    explicit PartPicture(const VEKISpecObject_var& part);
+
+    bool operator==(const PartPicture&) const = default;
+
+    /// One feature a line.
+    std::string Describe() const;
+
+    /// The features below a part, tools among them, in the order of the tree.
+    static VEKListValVEKISpecObject_var FeaturesOf(const VEKISpecObject_var& part);
+
+private:
+    std::vector<std::string> _lines;
+};
