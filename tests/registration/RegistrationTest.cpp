@@ -171,9 +171,12 @@ TEST_F(Registration, SixComponentsAndTwoCommandsCanBeMadeByNameAndNothingElseIsB
 
     for (const VEKDictionaryRow* row : Added(&VEKDictionaryContents::rows))
         if (const char* name = row->implementation->IsA(); std::ranges::count(components, name) > 0) {
-            void* made = nullptr;
-            ASSERT_EQ(VEKInstantiateComponent(name, row->interface->GetClassId(), &made), S_OK) << name;
-            EXPECT_EQ(static_cast<VEKBaseUnknown*>(made)->Release(), 0U) << name;
+            void* made[2] = {};
+            for (void*& one : made)
+                ASSERT_EQ(VEKInstantiateComponent(name, row->interface->GetClassId(), &one), S_OK) << name;
+            EXPECT_NE(made[0], made[1]) << name << " is made anew each time";
+            for (void* one : made)
+                EXPECT_EQ(static_cast<VEKBaseUnknown*>(one)->Release(), 0U) << name;
         }
 }
 
