@@ -120,6 +120,10 @@ TEST_F(Registration, AnObjectOfEachLateTypeReachesItsExtension)
         ASSERT_NE(answer, nullptr) << Describe(*row);
         EXPECT_TRUE(answer->IsAKindOf(row->interface)) << Describe(*row);
         EXPECT_EQ(answer->GetImpl(), &probe);
+        // The row's own class answers: itself for a BOA, through a TIE of its own otherwise.
+        const std::string implementation = row->implementation->IsA();
+        const bool isBoa = Describe(*row).ends_with(" BOA");
+        EXPECT_EQ(answer->IsA(), isBoa ? implementation : "TIE" + std::string(row->interface->IsA()) + implementation);
     }
 }
 
