@@ -120,6 +120,10 @@ TEST_F(Registration, AnObjectOfEachLateTypeReachesItsExtension)
         ASSERT_NE(answer, nullptr) << Describe(*row);
         EXPECT_TRUE(answer->IsAKindOf(row->interface)) << Describe(*row);
         EXPECT_EQ(answer->GetImpl(), &probe);
+        // The row's own class answers: itself for a BOA, through a TIE of its own otherwise.
+        const std::string implementation = row->implementation->IsA();
+        const bool isBoa = Describe(*row).ends_with(" BOA");
+        EXPECT_EQ(answer->IsA(), isBoa ? implementation : "TIE" + std::string(row->interface->IsA()) + implementation);
     }
 }
 
@@ -171,9 +175,12 @@ TEST_F(Registration, SixComponentsAndTwoCommandsCanBeMadeByNameAndNothingElseIsB
 
     for (const VEKDictionaryRow* row : Added(&VEKDictionaryContents::rows))
         if (const char* name = row->implementation->IsA(); std::ranges::count(components, name) > 0) {
-            void* made = nullptr;
-            ASSERT_EQ(VEKInstantiateComponent(name, row->interface->GetClassId(), &made), S_OK) << name;
-            EXPECT_EQ(static_cast<VEKBaseUnknown*>(made)->Release(), 0U) << name;
+            void* made[2] = {};
+            for (void*& one : made)
+                ASSERT_EQ(VEKInstantiateComponent(name, row->interface->GetClassId(), &one), S_OK) << name;
+            EXPECT_NE(made[0], made[1]) << name << " is made anew each time";
+            for (void* one : made)
+                EXPECT_EQ(static_cast<VEKBaseUnknown*>(one)->Release(), 0U) << name;
         }
 }
 
