@@ -151,7 +151,8 @@ HRESULT VEKKFLUISelectorMulti::GetFeature(VEKListValVEKISpecObject_var& features
 
 void VEKKFLUISelectorMulti::SetFeature(const VEKISpecObject_var& givenFeature, VEKBoolean, const VEKUnicodeString& text)
 {
-    const VEKISpecObject_var feature = givenFeature; // It may be one of those that are about to be removed.
+    // A copy, since the given feature may be one of those that are about to be removed.
+    const VEKISpecObject_var feature = givenFeature; // NOLINT(performance-unnecessary-copy-initialization)
     if (!_listMode || !feature)
         RemoveAllFeatures();
     VEKKFLUISelectorList* list = GetKFLSelectorList();
