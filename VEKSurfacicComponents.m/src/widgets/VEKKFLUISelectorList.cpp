@@ -218,7 +218,8 @@ void VEKKFLUISelectorList::ClearList()
 void VEKKFLUISelectorList::SetNoSelectionText(const VEKUnicodeString& text)
 {
     _noSelectionText = text;
-    if (_list)
+    // Line 0 of a filled list shows its first feature; the text waits until the list is empty again.
+    if (_list && _features.IsEmpty())
         ShowNoSelection();
 }
 
