@@ -367,13 +367,22 @@ void VEKKFLUISelectorList::ElementSelection()
         SetButtonsSensitivity({RemoveButton}, VEKDlgEnableIf(count > 0));
     }
 
-    VEKListValVEKISpecObject_var selected;
-    GetSelectedFeatureList(selected);
     SetHighlight(_features, false);
-    SetHighlight(selected, true);
+    // Read in place: a copy of a long selection would cost as much as highlighting it.
+    const std::vector<int> lines = _list->GetSelect();
+    ChangeHighlight(
+        lines | std::views::filter([&](int line) { return _features.HasPosition(line + 1); }) |
+            std::views::transform([&](int line) -> const VEKISpecObject_var& { return _features[line + 1]; }),
+        true);
 }
 
 void VEKKFLUISelectorList::SetHighlight(const VEKListValVEKISpecObject_var& features, bool on)
+{
+    ChangeHighlight(features, on);
+}
+
+template <class Features>
+void VEKKFLUISelectorList::ChangeHighlight(Features&& features, bool on)
 {
     VEKHSO* highlighted = CurrentHighlightedSet();
     if (!highlighted)
@@ -381,7 +390,8 @@ void VEKKFLUISelectorList::SetHighlight(const VEKListValVEKISpecObject_var& feat
     const VEKRef<VEKPathElement> workingPath = WorkingPath();
     if (on) {
         for (const VEKISpecObject_var& feature : features)
-            highlighted->AddElements(HighlightPathOf(feature, workingPath).Get());
+            if (feature)
+                highlighted->AddElements(HighlightPathOf(feature, workingPath).Get());
         highlighted->EndAddElements();
     } else if (highlighted->GetSize() > 0) {
         for (const VEKISpecObject_var& feature : features | std::views::reverse)

@@ -117,6 +117,8 @@ private:
 
     void ElementSelection();
     void SetHighlight(const VEKListValVEKISpecObject_var& features, bool on);
+    template <class Features>
+    void ChangeHighlight(Features&& features, bool on);
 
     VEKDlgSelectorList* _list = nullptr;
     std::array<VEKDlgPushButton*, ButtonCount> _buttons{};
