@@ -212,7 +212,9 @@ void VEKKFLUISelectorList::ClearList()
     _list->ClearLine();
     ShowNoSelection();
     SetButtonsSensitivity({RemoveButton, ReplaceButton}, VEKDlgDisable);
-    SetHighlight(std::exchange(_features, {}), false);
+    SetHighlight(_features, false);
+    // Emptied in place: a list that is filled again takes the same room.
+    _features.RemoveAll();
 }
 
 void VEKKFLUISelectorList::SetNoSelectionText(const VEKUnicodeString& text)
