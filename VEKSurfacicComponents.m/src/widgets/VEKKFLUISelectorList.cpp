@@ -371,9 +371,9 @@ void VEKKFLUISelectorList::ElementSelection()
 
     SetHighlight(_features, false);
     // Read in place: a copy of a long selection would cost as much as highlighting it.
-    const std::vector<int> lines = _list->GetSelect();
+    const auto isSelectedFeature = [&](int line) { return _list->IsSelected(line) && _features.HasPosition(line + 1); };
     ChangeHighlight(
-        lines | std::views::filter([&](int line) { return _features.HasPosition(line + 1); }) |
+        std::views::iota(0, _list->GetLineCount()) | std::views::filter(isSelectedFeature) |
             std::views::transform([&](int line) -> const VEKISpecObject_var& { return _features[line + 1]; }),
         true);
 }
