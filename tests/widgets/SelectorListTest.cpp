@@ -95,6 +95,21 @@ TEST_F(SelectorList, LinesShowTheGivenTextsWhateverTheyResemble)
     EXPECT_THAT(Highlighted(), ElementsAre("Point.1", "Point.2"));
 }
 
+TEST_F(SelectorList, ANewNoSelectionTextWaitsUntilTheListIsEmpty)
+{
+    List* list = Filled(2);
+    list->SetNoSelectionText("Nothing yet");
+    EXPECT_THAT(user.LinesOf("List"), ElementsAre("Point.1", "Point.2"));
+
+    const int both[] = {0, 1};
+    list->RemoveFeature(both, 2);
+    EXPECT_THAT(user.LinesOf("List"), ElementsAre("Nothing yet"));
+    list->SetNoSelectionText("Still nothing");
+    EXPECT_THAT(user.LinesOf("List"), ElementsAre("Still nothing"));
+    list->AddFeature(points[3]);
+    EXPECT_THAT(user.LinesOf("List"), ElementsAre("Point.3"));
+}
+
 TEST_F(SelectorList, RemovalTakesTheGivenLinesAndTheirHighlight)
 {
     List* list = Filled(4);

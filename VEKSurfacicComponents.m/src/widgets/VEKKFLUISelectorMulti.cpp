@@ -207,6 +207,8 @@ void VEKKFLUISelectorMulti::RemoveLines(const std::vector<int>& lines)
 void VEKKFLUISelectorMulti::SetNoSelectionText(const VEKUnicodeString& text)
 {
     _noSelectionText = text;
+    if (_panel)
+        _panel->SetNoSelectionText(text);
     if (Size() == 0)
         ShowOnlyFeature(nullptr, "");
 }
@@ -234,8 +236,6 @@ void VEKKFLUISelectorMulti::ShowOnlyFeature(const VEKISpecObject_var& feature, c
     VEKKFLUISelector::SetFeature(feature, true, text);
     _counted.RemoveAll();
     Recount();
-    if (_panel && Size() == 0)
-        _panel->SetNoSelectionText(_noSelectionText);
 }
 
 void VEKKFLUISelectorMulti::Recount()
