@@ -116,6 +116,8 @@ TEST_F(Selector, TheCountViewNamesTheKindOfTheFirstFeature)
     }
     field->SetFeature(Edge());
     EXPECT_EQ(user.TextOf("Edt"), "");
+    const int* counts = field->GetArrayOfFeatureType();
+    EXPECT_THAT((std::array{counts[0], counts[1], counts[2]}), ElementsAre(0, 0, 1));
 }
 
 TEST_F(Selector, TheFormerFeatureLeavesTheHighlightOnlyWhenAsked)
@@ -218,6 +220,9 @@ TEST_F(Selector, ALabelFollowsTheFeatureOnceEnabled)
     field->ShowAll3DLabel();
     ASSERT_TRUE(PickLabel("Start"));
     EXPECT_THAT(Heard(), ElementsAre("Activate", "ListSelect", "SelectorActivate"));
+    ASSERT_TRUE(PickLabel("Start", true));
+    EXPECT_THAT(Heard(), ElementsAre("Context", "ListSelect", "SelectorActivate"));
+    user.CloseMenu();
 
     field->SetFeature(nullptr);
     EXPECT_THAT(Labels(), IsEmpty());
@@ -239,6 +244,14 @@ TEST_F(Selector, SeveralLabelsAreNumberedAndRemovalDoesNotRenumber)
         field->Refresh3DLabel(index);
     }
     EXPECT_THAT(DrawnTexts(), ElementsAre("P1", "P2"));
+
+    VEKRawCollPV labels;
+    field->GetListOf3DLabels(labels);
+    EXPECT_EQ(labels.Size(), 2);
+    EXPECT_EQ(field->Get3DIndicatorRep(1), nullptr);
+    VEKUnicodeString text;
+    field->Get3DLabelText(text);
+    EXPECT_EQ(text, "P");
 
     field->Remove3DLabel(1);
     EXPECT_THAT(Labels(), ElementsAre("P2=Point.2"));
