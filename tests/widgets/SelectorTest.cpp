@@ -2,6 +2,7 @@
 
 #include <foundation/VEKDictionary.h>
 #include <quorlith/widgets/VEKKFLUISelector.h>
+#include <quorlith/widgets/VEKKFLUISelectorNotifications.h>
 #include <quorlith/workbench/VEKIKFLRunCommand.h>
 #include <shape/VEKIKFLAxisExplicit.h>
 #include <shape/VEKIKFLFeatureType.h>
@@ -275,4 +276,16 @@ TEST_F(Selector, ARequestOnALabelBecomesTheRemoveNotificationUnlessOverridden)
     EXPECT_TRUE(!remove && replace);
     field->ReceivedRepReplaceNotification(nullptr, request.Get(), nullptr);
     EXPECT_EQ(Heard().back(), "RepReplace");
+}
+
+TEST_F(Selector, ARemoveRequestHoldsOnlyRealFeaturesAndHandsOutCopies)
+{
+    const auto request = VEKMake<VEKKFLUISelectorRemoveNotification>();
+    const Features points = Points(2);
+    request->AppendSpecToRemove(points[1]);
+    request->AppendSpecToRemove(nullptr);
+    const Features given = request->GetListOfSpecToRemove();
+    request->AppendSpecToRemove(points[2]);
+    EXPECT_THAT(NamesOf(given), ElementsAre("Point.1"));
+    EXPECT_THAT(NamesOf(request->GetListOfSpecToRemove()), ElementsAre("Point.1", "Point.2"));
 }
