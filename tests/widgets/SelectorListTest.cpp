@@ -169,6 +169,7 @@ TEST_F(SelectorList, EachButtonTellsTheFatherOnceAndChangesNoLine)
 {
     List* list = Filled(2);
     user.ClickLine("List", 1);
+    EXPECT_EQ(panel->last.Get(), list->GetSelectNotification());
     for (const char* button : {"ButAddAfter", "ButAddBefore", "ButRep"})
         user.Click(button);
     EXPECT_EQ(list->GetStatus(), List::Replacing);
@@ -176,6 +177,11 @@ TEST_F(SelectorList, EachButtonTellsTheFatherOnceAndChangesNoLine)
     EXPECT_EQ(list->GetStatus(), List::Appending);
     EXPECT_THAT(Heard(), ElementsAre("FrameSel", "AddAfter", "AddBefore", "Replace", "Remove"));
     EXPECT_EQ(list->GetSize(), 2);
+
+    list->SetSensitivityRemove(VEKDlgDisable);
+    EXPECT_FALSE(user.Click("ButRem"));
+    EXPECT_THAT(UsableButtons(*list), ElementsAre("Add After", "Add Before", "Replace"));
+    EXPECT_THAT(Heard(), IsEmpty());
 }
 
 TEST_F(SelectorList, TheMenuIsForTheLineUnderThePointer)
