@@ -117,7 +117,21 @@ private:
     static long CountLiveObjects() { return VEKBaseUnknown::CountLiveObjects() - VEKPixelImage::CountLiveImages(); }
 
     /// Unchecks the toggles that run a command of their own beside the editors', as the flat display modes do.
+    /// A flat mode is kept by each part and comes back when a window on it is active again, so the user goes
+    /// through every window and switches off what its part shows.
     void TurnModesOff()
+    {
+        const VEKFrmLayout* layout = VEKFrmLayout::GetCurrentLayout();
+        const std::vector<VEKFrmWindow*> windows = layout ? layout->GetWindows() : std::vector<VEKFrmWindow*>();
+        for (VEKFrmWindow* window : windows) {
+            _user.user.SwitchTo(window);
+            TurnCheckedHeadersOff();
+        }
+        if (windows.empty())
+            TurnCheckedHeadersOff();
+    }
+
+    void TurnCheckedHeadersOff()
     {
         const VEKListPtrVEKCommandHeader& headers = VEKCommandHeader::GetHeaderList();
         std::vector<VEKString> checked;
