@@ -19,6 +19,7 @@
 #include <widgets/VEKDlgSpinner.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -112,6 +113,30 @@ std::vector<VEKDialog*> FrontWidgets(const SimulatedUser& user)
         GatherWidgets(*panels.front(), widgets);
     std::erase_if(widgets, [](const VEKDialog* widget) { return widget->GetName().IsEmpty(); });
     return widgets;
+}
+
+/// Whether the text names the feature, and not merely one whose name begins with its own, as "Point.10" does "Point.1".
+bool Names(const std::string& text, const std::string& name)
+{
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if (end == text.size() || !std::isdigit(static_cast<unsigned char>(text[end])))
+            return true;
+    }
+    return false;
+}
+
+/// The features whose names the front panel shows: most likely the inputs of the running command.
+std::vector<VEKISpecObject_var> ShownFeatures(const SimulatedUser& user, const VEKListValVEKISpecObject_var& features)
+{
+    std::string shown;
+    for (const VEKDialog* widget : FrontWidgets(user))
+        shown += user.TextOf(widget->GetName().Str()) + '\n';
+    std::vector<VEKISpecObject_var> named;
+    for (const VEKISpecObject_var& feature : features)
+        if (Names(shown, feature->GetName().Str()))
+            named.push_back(feature);
+    return named;
 }
 
 } // namespace
@@ -409,13 +434,16 @@ std::string RandomUser::DeleteInput()
 {
     if (!VEKCommandSelector::GetCurrent().GetActiveCommand())
         return "delete an input: no command runs";
-    const VEKISpecObject_var feature = AnyFeature();
+    // Mostly what the command's panel shows it uses; now and then anything else of the part.
+    const std::vector<VEKISpecObject_var> inputs = ShownFeatures(user, PartPicture::FeaturesOf(CurrentPart()));
+    const bool anyOther = inputs.empty() || Chance(0.2);
+    const VEKISpecObject_var feature = anyOther ? AnyFeature() : inputs[Below(static_cast<int>(inputs.size()))];
     if (!feature)
         return "delete an input: the part is empty";
     const std::string name = feature->GetName().Str();
     const VEKTransaction transaction;
     VEKPyvUtilitiesServices::Remove(feature);
-    return "delete " + name + " under the running command";
+    return "delete " + name + (anyOther ? "" : ", which the panel shows,") + " under the running command";
 }
 
 std::string RandomUser::ModelerFault()
