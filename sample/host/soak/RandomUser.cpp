@@ -6,6 +6,8 @@
 #include <commands/VEKTransaction.h>
 #include <host/PartBuilder.h>
 #include <host/PartWindow.h>
+#include <scene/VEKRecordingRender.h>
+#include <scene/VEKViewer.h>
 #include <shape/VEKGeometricTypes.h>
 #include <shape/VEKPyvUtilitiesBody.h>
 #include <shape/VEKPyvUtilitiesServices.h>
@@ -60,7 +62,8 @@ constexpr KindRow kinds[] = {
 static_assert(std::size(kinds) == RandomUser::KindCount);
 
 constexpr int mostWindows = 4;
-/// The sample's commands, twice over so that they come more often than its toggles.
+/// The sample's commands, twice over so that they come more often than the toggles, which follow: the sample's and
+/// the flat display modes with their viewpoint lock.
 constexpr const char* sampleHeaders[] = {
     "VEKTorvanePoint",
     "VEKTorvaneLine",
@@ -68,17 +71,25 @@ constexpr const char* sampleHeaders[] = {
     "VEKTorvaneNear",
     "VEKTorvaneExtract",
     "VEKTorvaneExtrude",
+    "SampleGallery",
     "VEKTorvanePoint",
     "VEKTorvaneLine",
     "VEKTorvaneIntersect",
     "VEKTorvaneNear",
     "VEKTorvaneExtract",
     "VEKTorvaneExtrude",
+    "SampleGallery",
     "VEKTorvaneDatumMode",
     "VEKTorvaneKeepMode",
     "VEKTorvaneNoKeepMode",
     "VEKTorvaneSnapGrid",
     "VEKTorvaneGridFeaturizationMode",
+    "No3dbackgroundHeader",
+    "UnpickablelowlightbackgroundHeader",
+    "UnpickablebackgroundHeader",
+    "LowlightbackgroundHeader",
+    "PickablevisiblebackgroundHeader",
+    "LockcurrentviewpointHeader",
 };
 constexpr int longestWait = 1000; // Milliseconds: longer than any fade.
 constexpr float halfExtent = 90;  // Model units: what the viewer shows around the origin.
@@ -264,6 +275,25 @@ VEKISpecObject_var RandomUser::AnyFeature(bool toolsToo)
 
 VEKPixel RandomUser::AnyPixel()
 {
+    // Mostly over something that the viewer shows: the part, and the labels and handles of the running command.
+    if (const VEKViewer* viewer = VEKFrmLayout::FindCurrentViewer(); viewer && Chance(0.6)) {
+        VEKRecordingRender render(*viewer);
+        viewer->Draw(render);
+        // A kind first, so that a few labels among many edges are met as often.
+        std::vector<std::vector<VEKDrawnShape>> byKind;
+        for (const auto kind : {VEKDrawnShape::Polyline, VEKDrawnShape::Face, VEKDrawnShape::Marker,
+                                VEKDrawnShape::Text, VEKDrawnShape::Image})
+            if (std::vector<VEKDrawnShape> shapes = render.GetShapes(kind); !shapes.empty())
+                byKind.push_back(std::move(shapes));
+        if (!byKind.empty()) {
+            const std::vector<VEKDrawnShape>& shapes = byKind[Below(static_cast<int>(byKind.size()))];
+            const VEKDrawnShape& shape = shapes[Below(static_cast<int>(shapes.size()))];
+            if (shape.kind == VEKDrawnShape::Text || shape.kind == VEKDrawnShape::Image)
+                return {shape.box.corner.x + shape.box.width / 2, shape.box.corner.y + shape.box.height / 2};
+            if (!shape.points.empty())
+                return viewer->ToPixel(shape.points[Below(static_cast<int>(shape.points.size()))]);
+        }
+    }
     const VEKViewport size;
     return {static_cast<float>(Below(size.width)), static_cast<float>(Below(size.height))};
 }
