@@ -105,7 +105,10 @@ private:
             // Closing a command's panel cancels it as its Cancel button does.
             _rests.Before(kind == RandomUser::Kind::Cancel || kind == RandomUser::Kind::Close);
             const std::string active = DescribeActiveCommand();
+            const bool faultWaits = VEKModelerFaults::IsPending();
             _lastActions.back() = active + _user.Do(kind);
+            if (faultWaits && !VEKModelerFaults::IsPending())
+                ++_modelerErrors;
         } catch (const std::exception& error) {
             return "an error escaped: " + std::string(error.what());
         }
@@ -190,7 +193,7 @@ private:
             total += _user.Count(static_cast<RandomUser::Kind>(kind));
         std::cout << "seed " << _request.seed << ": " << total << " actions, " << _rests.RestsChecked()
                   << " rests checked, " << _rests.CancelsChecked() << " cancelled commands checked, chains of up to "
-                  << _rests.DeepestChain() << " commands\n";
+                  << _rests.DeepestChain() << " commands, " << _modelerErrors << " modeler errors raised\n";
         for (int kind = 0; kind < RandomUser::KindCount; ++kind) {
             const auto each = static_cast<RandomUser::Kind>(kind);
             std::cout << "  " << RandomUser::NameOf(each) << ": " << _user.Count(each) << '\n';
@@ -243,6 +246,7 @@ private:
     RandomUser _user;
     RestChecks _rests;
     std::deque<std::string> _lastActions;
+    long _modelerErrors = 0;
 };
 
 } // namespace
