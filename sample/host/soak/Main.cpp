@@ -36,7 +36,8 @@ constexpr const char* usage = R"(usage: quorlith-soak --seed S --actions N
 Lets a random user, drawn from the seed, perform N actions on the sample's workbench. Whenever every command has
 ended it checks that no stack, label, time-out or panel is left, that no feature points to a removed one and that a
 cancelled command left its part as it found it; whenever the last window closes, that no object is left alive.
-On a broken rule it prints the seed and the last actions, and exits with status 1.
+On a broken rule it prints the seed and the last actions, and exits with status 1; on a crash or a sanitizer's
+error it prints them before the process ends. It always prints how many actions of each kind it performed.
 )";
 
 struct Request
