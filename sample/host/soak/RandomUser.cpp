@@ -193,7 +193,6 @@ void RandomUser::EnsureWindow()
 std::string RandomUser::Do(Kind kind)
 {
     EnsureWindow();
-    _lastKind = kind;
     ++_counts[static_cast<int>(kind)];
     switch (kind) {
     case Kind::Start: return StartAny();
