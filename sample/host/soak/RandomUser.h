@@ -52,7 +52,6 @@ public:
     /// Does one action of that kind, and answers what it did, as a line for the log.
     std::string Do(Kind kind);
 
-    Kind LastKind() const { return _lastKind; }
     /// How many actions of that kind were tried.
     long Count(Kind kind) const { return _counts[static_cast<int>(kind)]; }
 
@@ -89,6 +88,5 @@ private:
 
     std::mt19937_64 _random;
     std::array<long, KindCount> _counts{};
-    Kind _lastKind = Kind::Wait;
     int _partsMade = 0;
 };
