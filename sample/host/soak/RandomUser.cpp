@@ -437,26 +437,29 @@ std::string RandomUser::OpenWindow()
     return "open a window on a new part";
 }
 
-std::string RandomUser::SwitchWindow()
+std::optional<int> RandomUser::AnyWindow()
 {
     const VEKFrmLayout* layout = VEKFrmLayout::GetCurrentLayout();
-    const std::vector<VEKFrmWindow*> windows = layout ? layout->GetWindows() : std::vector<VEKFrmWindow*>();
-    if (windows.empty())
+    const int count = layout ? static_cast<int>(layout->GetWindows().size()) : 0;
+    return count > 0 ? std::optional(Below(count)) : std::nullopt;
+}
+
+std::string RandomUser::SwitchWindow()
+{
+    const std::optional<int> number = AnyWindow();
+    if (!number)
         return "switch windows: none";
-    const int number = Below(static_cast<int>(windows.size()));
-    user.SwitchTo(windows[number]);
-    return "switch to window " + std::to_string(number);
+    user.SwitchTo(VEKFrmLayout::GetCurrentLayout()->GetWindows()[*number]);
+    return "switch to window " + std::to_string(*number);
 }
 
 std::string RandomUser::CloseWindow()
 {
-    const VEKFrmLayout* layout = VEKFrmLayout::GetCurrentLayout();
-    const std::vector<VEKFrmWindow*> windows = layout ? layout->GetWindows() : std::vector<VEKFrmWindow*>();
-    if (windows.empty())
+    const std::optional<int> number = AnyWindow();
+    if (!number)
         return "close a window: none";
-    const int number = Below(static_cast<int>(windows.size()));
-    user.CloseWindow(windows[number]);
-    return "close window " + std::to_string(number);
+    user.CloseWindow(VEKFrmLayout::GetCurrentLayout()->GetWindows()[*number]);
+    return "close window " + std::to_string(*number);
 }
 
 std::string RandomUser::DeleteInput()

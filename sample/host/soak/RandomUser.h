@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -78,6 +79,8 @@ private:
     std::string AnswerNextBox();
     std::string Wait();
     std::string OpenWindow();
+    /// The number of a window of the layout, drawn at random; none when no window is open.
+    std::optional<int> AnyWindow();
     std::string SwitchWindow();
     std::string CloseWindow();
     std::string DeleteInput();
