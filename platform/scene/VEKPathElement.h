@@ -80,7 +80,7 @@ private:
     struct Holder
     {
         const VEKSO* set = nullptr;
-        std::uint64_t serial = 0;
+        std::uint32_t serial = 0;
 
         Holder() = default;
         Holder(const Holder&) {}

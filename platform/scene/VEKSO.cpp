@@ -33,6 +33,8 @@ bool VEKSO::AddElement(VEKBaseUnknown* element, int dispatch)
 {
     if (!element || IsMember(element))
         return false;
+    if (_nextSerial == SerialIndex::None)
+        Renumber();
     // A copy, so that the caller's path may be a local variable, or go on to become another.
     Entry entry{_nextSerial++, 0, nullptr, nullptr};
     if (const VEKPathElement* path = AsPath(*element)) {
@@ -124,6 +126,19 @@ void VEKSO::DispatchPendingChange()
 int VEKSO::PositionOf(Serial serial) const
 {
     return static_cast<int>(std::ranges::lower_bound(_entries, serial, {}, &Entry::serial) - _entries.begin());
+}
+
+/// Serials are never used up: the members take the first ones again, in their order.
+void VEKSO::Renumber()
+{
+    _byValue.Clear();
+    _nextSerial = 0;
+    for (Entry& entry : _entries) {
+        entry.serial = _nextSerial++;
+        if (entry.path)
+            entry.path->_holder.serial = entry.serial;
+        _byValue.Add(entry.hash, entry.serial);
+    }
 }
 
 void VEKSO::Disown(const Entry& entry)

@@ -60,6 +60,7 @@ private:
     };
 
     int PositionOf(Serial serial) const;
+    void Renumber();
     static void Disown(const Entry& entry);
     void NoteChange(int dispatch);
 
