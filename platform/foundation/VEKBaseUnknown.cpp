@@ -24,7 +24,38 @@ struct VEKBaseUnknown::Links
         VEKBaseUnknown* object;
     };
 
-    std::vector<Facet> facets;
+    /// The first few stand here, beside their count, so that finding one reads no further memory.
+    class Facets
+    {
+    public:
+        std::size_t size() const { return _count; }
+        const Facet& operator[](std::size_t position) const
+        {
+            return position < Near ? _near[position] : _far[position - Near];
+        }
+        void push_back(const Facet& facet)
+        {
+            if (_count < Near)
+                _near[_count] = facet;
+            else
+                _far.push_back(facet);
+            ++_count;
+        }
+        void clear()
+        {
+            _count = 0;
+            _far.clear();
+        }
+
+    private:
+        static constexpr std::size_t Near = 3;
+
+        std::size_t _count = 0;
+        Facet _near[Near] = {};
+        std::vector<Facet> _far;
+    };
+
+    Facets facets;
     std::vector<VEKBaseUnknown*> owned;
     VEKLifeline* lifeline = nullptr;
     std::unique_ptr<VEKCallbackManager> callbacks;
@@ -157,7 +188,7 @@ VEKBaseUnknown* VEKBaseUnknown::FindInterface(const VEKMetaClass* wanted) const
 
 VEKBaseUnknown* VEKBaseUnknown::FindOrMakeFacet(const VEKDictionaryRow& row)
 {
-    std::vector<Links::Facet>& facets = GetLinks().facets;
+    Links::Facets& facets = GetLinks().facets;
     for (std::size_t i = 0; i < facets.size(); ++i)
         if (facets[i].key == &row) {
             row.lastPosition = i;
@@ -171,9 +202,10 @@ VEKBaseUnknown* VEKBaseUnknown::FindOrMakeFacet(const VEKDictionaryRow& row)
 
 VEKBaseUnknown* VEKBaseUnknown::FindFacet(const void* key) const
 {
-    for (const Links::Facet& facet : GetLinks().facets)
-        if (facet.key == key)
-            return facet.object;
+    const Links::Facets& facets = GetLinks().facets;
+    for (std::size_t i = 0; i < facets.size(); ++i)
+        if (facets[i].key == key)
+            return facets[i].object;
     return nullptr;
 }
 

@@ -93,13 +93,13 @@ private:
     /// All that a roll-back restores.
     struct State
     {
-        VEKUnicodeString name;
         std::vector<Attribute> attributes;
-        VisLayer visProperties;
-        std::shared_ptr<const VEKError> error;
         int stamp = 0;
         bool upToDate = false;
         bool removed = true;
+        VEKUnicodeString name;
+        VisLayer visProperties;
+        std::shared_ptr<const VEKError> error;
     };
 
     /// The other end of a pointing. The owner holds this feature, and takes the link back before it lets go.
@@ -136,12 +136,13 @@ private:
     void OutdateUsers();
     void UpdateInputs();
 
+    // What a walk over many features reads stands first, beside the object's header.
     const VEKStartUp* _startUp = nullptr;
+    VEKSpecObject* _father = nullptr;
     VEKWeak<VEKContainer> _container;
     long _rank = 0;
     State _state;
     VisLayer _temporaryVisProperties;
     std::vector<User> _users;
-    VEKSpecObject* _father = nullptr;
     bool _updating = false;
 };

@@ -7,11 +7,12 @@
 #include <vector>
 
 /// Serial numbers by key, several to a key. It is one flat table: a node for each element would scatter a large
-/// selection over the heap, and make every later allocation pay for it.
+/// selection over the heap, and make every later allocation pay for it. A slot keeps only a mark of its key, so
+/// that a large table still fits in the caches: whoever finds a serial checks it against the element.
 class SerialIndex
 {
 public:
-    using Serial = std::uint64_t;
+    using Serial = std::uint32_t;
 
     /// Never a serial.
     static constexpr Serial None = static_cast<Serial>(-1);
@@ -20,13 +21,13 @@ public:
     {
         if (2 * ++_count > _slots.size())
             Grow();
-        Place({key, serial});
+        Place({Mark(key), serial});
     }
 
     /// The pair must be there.
     void Remove(std::size_t key, Serial serial)
     {
-        std::size_t at = Home(key);
+        std::size_t at = Home(Mark(key));
         while (_slots[at].serial != serial)
             at = Next(at);
         _slots[at] = {};
@@ -47,9 +48,10 @@ public:
     template <class Test>
     Serial Find(std::size_t key, Test accepts) const
     {
+        const std::uint32_t mark = Mark(key);
         if (_count > 0)
-            for (std::size_t at = Home(key); _slots[at].serial != None; at = Next(at))
-                if (_slots[at].key == key && accepts(_slots[at].serial))
+            for (std::size_t at = Home(mark); _slots[at].serial != None; at = Next(at))
+                if (_slots[at].mark == mark && accepts(_slots[at].serial))
                     return _slots[at].serial;
         return None;
     }
@@ -57,22 +59,23 @@ public:
 private:
     struct Slot
     {
-        std::size_t key = 0;
+        std::uint32_t mark = 0;
         Serial serial = None;
     };
 
     /// Keys are made of addresses, whose low bits are all alike.
-    std::size_t Home(std::size_t key) const
+    static std::uint32_t Mark(std::size_t key)
     {
         constexpr std::uint64_t scatter = 0x9E3779B97F4A7C15;
-        return (key * scatter >> 32) & (_slots.size() - 1);
+        return static_cast<std::uint32_t>(key * scatter >> 32);
     }
 
+    std::size_t Home(std::uint32_t mark) const { return mark & (_slots.size() - 1); }
     std::size_t Next(std::size_t at) const { return (at + 1) & (_slots.size() - 1); }
 
     void Place(Slot slot)
     {
-        std::size_t at = Home(slot.key);
+        std::size_t at = Home(slot.mark);
         while (_slots[at].serial != None)
             at = Next(at);
         _slots[at] = slot;

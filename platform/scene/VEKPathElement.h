@@ -2,6 +2,10 @@
 
 #include <foundation/VEKList.h>
 
+#include <cstdint>
+
+class VEKSO;
+
 /// A chain of objects from a top (a document, an interactive set) down to a leaf: what a pick designates.
 ///
 /// The path holds a reference on each element, and always keeps the implementation behind an interface. It has one
@@ -68,6 +72,21 @@ private:
     VEKRef<VEKBaseUnknown> MoveCursorTo(int position);
     VEKRef<VEKPathElement> CopyDownTo(int position) const;
 
+    friend class VEKSO;
+
+    /// The set whose own copy this path is, and its serial there. A copy of the path belongs to no set, and an
+    /// assignment keeps the set of the path assigned to.
+    struct Holder
+    {
+        const VEKSO* set = nullptr;
+        std::uint32_t serial = 0;
+
+        Holder() = default;
+        Holder(const Holder&) {}
+        Holder& operator=(const Holder&) { return *this; }
+    };
+
     std::vector<VEKRef<VEKBaseUnknown>> _elements;
     int _cursor = -1;
+    Holder _holder;
 };

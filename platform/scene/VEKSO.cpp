@@ -14,12 +14,6 @@ std::size_t AddressOf(const VEKBaseUnknown& element)
     return reinterpret_cast<std::size_t>(element.GetImpl());
 }
 
-std::size_t HashOf(const VEKBaseUnknown& element)
-{
-    const VEKPathElement* path = AsPath(element);
-    return path ? path->GetHash() : AddressOf(element);
-}
-
 bool AreEqual(const VEKBaseUnknown& first, const VEKBaseUnknown& second)
 {
     const VEKPathElement* firstPath = AsPath(first);
@@ -29,16 +23,30 @@ bool AreEqual(const VEKBaseUnknown& first, const VEKBaseUnknown& second)
 
 } // namespace
 
+VEKSO::~VEKSO()
+{
+    for (const Entry& entry : _entries)
+        Disown(entry);
+}
+
 bool VEKSO::AddElement(VEKBaseUnknown* element, int dispatch)
 {
     if (!element || IsMember(element))
         return false;
+    if (_nextSerial == SerialIndex::None)
+        Renumber();
     // A copy, so that the caller's path may be a local variable, or go on to become another.
-    const VEKPathElement* path = AsPath(*element);
-    const VEKRef<VEKBaseUnknown> kept = path ? VEKMake<VEKPathElement>(*path) : VEKShare(element->GetImpl());
-    const Entry& entry = _entries.emplace_back(Entry{_nextSerial++, HashOf(*kept), kept});
+    Entry entry{_nextSerial++, 0, nullptr, nullptr};
+    if (const VEKPathElement* path = AsPath(*element)) {
+        const VEKRef<VEKPathElement> copy = VEKMake<VEKPathElement>(*path);
+        copy->_holder.set = this;
+        copy->_holder.serial = entry.serial;
+        entry = {entry.serial, copy->GetHash(), copy, copy.Get()};
+    } else {
+        entry = {entry.serial, AddressOf(*element), VEKShare(element->GetImpl()), nullptr};
+    }
     _byValue.Add(entry.hash, entry.serial);
-    _byAddress.Add(AddressOf(*kept), entry.serial);
+    _entries.push_back(std::move(entry));
     NoteChange(dispatch);
     return true;
 }
@@ -51,8 +59,8 @@ bool VEKSO::RemoveElement(const VEKBaseUnknown* element, int dispatch)
     // The element may end here, which must find the set in order.
     const Entry entry = std::move(_entries[position]);
     _entries.erase(_entries.begin() + position);
-    _byAddress.Remove(AddressOf(*entry.element), entry.serial);
     _byValue.Remove(entry.hash, entry.serial);
+    Disown(entry);
     if (position < _cursor)
         --_cursor;
     NoteChange(dispatch);
@@ -65,7 +73,8 @@ void VEKSO::Empty(int dispatch)
         return;
     const std::deque<Entry> former = std::exchange(_entries, {});
     _byValue.Clear();
-    _byAddress.Clear();
+    for (const Entry& entry : former)
+        Disown(entry);
     _cursor = 0;
     NoteChange(dispatch);
 }
@@ -80,11 +89,12 @@ int VEKSO::Locate(const VEKBaseUnknown* element) const
 {
     if (!element)
         return -1;
-    Serial serial = _byAddress.Find(AddressOf(*element), [](Serial) { return true; });
-    if (serial == SerialIndex::None)
-        serial = _byValue.Find(HashOf(*element), [&](Serial candidate) {
-            return AreEqual(*_entries[PositionOf(candidate)].element, *element);
-        });
+    const VEKPathElement* path = AsPath(*element);
+    if (path && path->_holder.set == this)
+        return PositionOf(path->_holder.serial);
+    const Serial serial = _byValue.Find(path ? path->GetHash() : AddressOf(*element), [&](Serial candidate) {
+        return AreEqual(*_entries[PositionOf(candidate)].element, *element);
+    });
     return serial == SerialIndex::None ? -1 : PositionOf(serial);
 }
 
@@ -119,6 +129,25 @@ int VEKSO::PositionOf(Serial serial) const
     if (!_entries.empty() && _entries.back().serial == serial)
         return GetSize() - 1;
     return static_cast<int>(std::ranges::lower_bound(_entries, serial, {}, &Entry::serial) - _entries.begin());
+}
+
+/// Serials are never used up: the members take the first ones again, in their order.
+void VEKSO::Renumber()
+{
+    _byValue.Clear();
+    _nextSerial = 0;
+    for (Entry& entry : _entries) {
+        entry.serial = _nextSerial++;
+        if (entry.path)
+            entry.path->_holder.serial = entry.serial;
+        _byValue.Add(entry.hash, entry.serial);
+    }
+}
+
+void VEKSO::Disown(const Entry& entry)
+{
+    if (entry.path)
+        entry.path->_holder.set = nullptr;
 }
 
 void VEKSO::NoteChange(int dispatch)

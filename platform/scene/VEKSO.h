@@ -5,9 +5,12 @@
 
 #include <deque>
 
+class VEKPathElement;
+
 /// An ordered set of objects, on each of which it holds a reference. Positions count from 0.
 ///
-/// Paths are copied in and compared by value, other objects by their implementation. Membership is found by hash.
+/// Paths are copied in and compared by value, other objects by their implementation. Membership is found by hash;
+/// the set's own copy of a path knows its place, so that it is found also after an edit in place.
 /// With `dispatch` at 0 a change is not announced before the next DispatchChange.
 class VEK_API VEKSO : public VEKEventSubscriber
 {
@@ -17,6 +20,7 @@ class VEK_API VEKSO : public VEKEventSubscriber
     static constexpr VEKCallbackEvent SO_NOTIFICATION = "SO_NOTIFICATION";
 
     VEKSO() = default;
+    ~VEKSO() override;
     VEKSO(const VEKSO&) = delete;
     VEKSO& operator=(const VEKSO&) = delete;
 
@@ -52,14 +56,16 @@ private:
         Serial serial;
         std::size_t hash;
         VEKRef<VEKBaseUnknown> element;
+        VEKPathElement* path; // The element, when it is the set's own copy of a path.
     };
 
     int PositionOf(Serial serial) const;
+    void Renumber();
+    static void Disown(const Entry& entry);
     void NoteChange(int dispatch);
 
     std::deque<Entry> _entries; // By rising serial.
     SerialIndex _byValue;
-    SerialIndex _byAddress; // Finds a path that was edited in place.
     Serial _nextSerial = 0;
     int _cursor = 0;
     bool _changed = false;

@@ -56,6 +56,7 @@ void VEKBody::AddDomain(VEKDomain* domain)
     if (!domain)
         return;
     _domains.push_back(VEKShare(domain));
+    _highestDimension = std::max<int>(_highestDimension, domain->GetDimension());
     _neighbours.clear();
 }
 
@@ -63,14 +64,6 @@ VEKDomain* VEKBody::GetDomain(int position) const
 {
     return position >= 1 && position <= GetNbDomains() ? _domains[static_cast<std::size_t>(position - 1)].Get()
                                                        : nullptr;
-}
-
-int VEKBody::GetHighestDimension() const
-{
-    int highest = -1;
-    for (const VEKRef<VEKDomain>& domain : _domains)
-        highest = std::max<int>(highest, domain->GetDimension());
-    return highest;
 }
 
 VEKListPtrVEKCell VEKBody::GetAllCells(int dimension) const
@@ -94,6 +87,7 @@ VEKRef<VEKBody> VEKBody::Duplicate(VEKGeoFactory* factory) const
             cells.push_back(copier.Copy(*cell));
         copy->_domains.push_back(VEKDomain::Create(std::move(cells)));
     }
+    copy->_highestDimension = _highestDimension;
     return copy;
 }
 

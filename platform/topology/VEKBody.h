@@ -41,7 +41,7 @@ class VEK_API VEKBody final : public VEKGeometry
     const std::vector<VEKRef<VEKDomain>>& GetDomains() const { return _domains; }
 
     /// The highest dimension of a domain; -1 for an empty body.
-    int GetHighestDimension() const;
+    int GetHighestDimension() const { return _highestDimension; }
 
     /// The cells of a dimension, each once, in the order of the domains.
     VEKListPtrVEKCell GetAllCells(int dimension) const;
@@ -59,6 +59,7 @@ private:
     VEKWeak<VEKGeoFactory> _factory;
     bool _isInfinite = false;
     bool _isCompleted = false;
+    int _highestDimension = -1; // Kept as domains come, so that asking for it does not visit them.
     std::vector<VEKRef<VEKDomain>> _domains;
     mutable std::unordered_map<const VEKCell*, std::vector<VEKOrientedCell>> _neighbours; // Made on first use.
 };

@@ -11,7 +11,7 @@ class VEK_API VEKDomain : public VEKGeometry
     /// any.
     static VEKRef<VEKDomain> Create(std::vector<VEKRef<VEKCell>> cells);
 
-    short GetDimension() const { return _cells.front()->GetDimension(); }
+    short GetDimension() const { return _dimension; }
 
     /// The cells of the domain's own dimension; those of a wire follow one another.
     const std::vector<VEKRef<VEKCell>>& GetCells() const { return _cells; }
@@ -22,9 +22,12 @@ class VEK_API VEKDomain : public VEKGeometry
     VEKMathPoint GetCenterOfGravity() const;
 
 protected:
-    explicit VEKDomain(std::vector<VEKRef<VEKCell>> cells) : _cells(std::move(cells)) {}
+    explicit VEKDomain(std::vector<VEKRef<VEKCell>> cells)
+        : _dimension(cells.empty() ? short{-1} : cells.front()->GetDimension()), _cells(std::move(cells))
+    {}
 
 private:
+    short _dimension; // Kept here, so that asking for it does not visit a cell.
     std::vector<VEKRef<VEKCell>> _cells;
 };
 

@@ -80,6 +80,29 @@ TEST_F(Paths, ASetComparesByValueAndAnnouncesABatchOnce)
     EXPECT_EQ(set.GetSize(), 1);
 }
 
+TEST_F(Paths, AMemberEditedInPlaceIsFoundOnlyByItsOwnSetAndOnlyWhileItHoldsIt)
+{
+    VEKSO first;
+    VEKSO second;
+    first.AddElement(&path);
+    const VEKRef<VEKBaseUnknown> member = VEKShare(first[0]);
+    second.AddElement(member.Get());
+    VEKQuery<VEKPathElement>(member.Get())->CutBelow(top.Get());
+    EXPECT_EQ(first.Locate(member.Get()), 0);
+    EXPECT_EQ(second.Locate(member.Get()), -1);
+
+    VEKPathElement other(middle.Get());
+    first.AddElement(&other);
+    first.RemoveElement(member.Get());
+    EXPECT_EQ(first.Locate(member.Get()), -1);
+    EXPECT_EQ(first.Locate(&other), 0);
+
+    const VEKRef<VEKBaseUnknown> emptied = VEKShare(first[0]);
+    first.Empty();
+    first.AddElement(&path);
+    EXPECT_EQ(first.Locate(emptied.Get()), -1);
+}
+
 TEST(Sets, ALargeOneStillFindsWhatIsLeftAfterRemovals)
 {
     VEKSO set;

@@ -288,10 +288,9 @@ void VEKKFLUIFeatureAgent::AddMembers(const VEKISpecObject_var& group, VEKSO& se
         if (FAILED(importer->Import(path, activeObject, activePath, selected, reason)) || !selected)
             return;
         set.AddElement(selected.Get());
-        if (!editor.GetHSO()->IsMember(selected.Get())) {
-            editor.GetHSO()->AddElements(selected.Get());
+        // Announced with the others once the expansion ends; the stored selection keeps what this one added.
+        if (editor.GetHSO()->AddElement(selected.Get(), 0))
             _storedSelection->AddElement(selected.Get());
-        }
     };
 
     // The next one to visit is the last, so a member's companions come right after it, in reverse order.
