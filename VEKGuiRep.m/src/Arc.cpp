@@ -1,6 +1,7 @@
 #include "Arc.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -33,7 +34,7 @@ VEKMathPointf Arc::PointAt(double angle) const
 
 std::vector<VEKMathPointf> Arc::ArcPoints(float from, float to, std::size_t leading) const
 {
-    const int firstStep = static_cast<int>(from / Step + 0.5F);
+    const int firstStep = static_cast<int>(std::lround(from / Step));
     const int lastStep = static_cast<int>(to / Step - 0.5F);
     const auto& sines = Sines();
 

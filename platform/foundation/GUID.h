@@ -29,7 +29,7 @@ struct GUID
         return id;
     }
 
-    friend constexpr auto operator<=>(const GUID&, const GUID&) = default;
+    friend constexpr auto operator<=>(const GUID&, const GUID&) = default; // NOLINT(modernize-use-nullptr): no pointer
 };
 
 using IID = GUID;

@@ -31,7 +31,8 @@ public:
     VEKBaseUnknown();
     /// A copy is a new object: it shares neither references, facets nor subscribers.
     VEKBaseUnknown(const VEKBaseUnknown&);
-    VEKBaseUnknown& operator=(const VEKBaseUnknown&) { return *this; }
+    /// Assigning copies nothing either, so it is safe on itself.
+    VEKBaseUnknown& operator=(const VEKBaseUnknown&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~VEKBaseUnknown();
 
     /// Answers null when memory runs out.

@@ -16,19 +16,13 @@ VEKFrmEditor* VEKDialogAgent::GetEditor() const
 
 void VEKDialogAgent::AcceptOnNotify(VEKCommand* sender, VEKNotification* notification)
 {
-    _triggers.push_back({!sender, sender, notification, {}});
-}
-
-void VEKDialogAgent::AcceptOnNotify(VEKCommand* sender, const char* className)
-{
-    _triggers.push_back({!sender, sender, nullptr, className});
+    _triggers.push_back({!sender, sender, notification});
 }
 
 bool VEKDialogAgent::Examine(VEKCommand* sender, VEKNotification* notification)
 {
     const bool awaited = std::ranges::any_of(_triggers, [&](const Trigger& trigger) {
-        return (trigger.fromAnySender || (sender && trigger.sender == sender)) &&
-               (trigger.notification == notification || trigger.className.Str() == notification->IsA());
+        return (trigger.fromAnySender || (sender && trigger.sender == sender)) && trigger.notification == notification;
     });
     if (awaited)
         Accept(notification);

@@ -45,7 +45,6 @@ class VEK_API VEKDialogAgent : public VEKCommand
 
     /// The agent is valued when that notification, from that sender or from any (null), reaches its command.
     void AcceptOnNotify(VEKCommand* sender, VEKNotification* notification);
-    void AcceptOnNotify(VEKCommand* sender, const char* className);
 
     /// Values the agent. When its state is not the current one, or its command is not active, the valuation is kept
     /// until they are.
@@ -78,7 +77,6 @@ private:
         bool fromAnySender;
         VEKWeak<VEKCommand> sender;
         VEKWeak<VEKNotification> notification;
-        VEKString className;
     };
 
     VEKBehavior _behavior;

@@ -1,16 +1,5 @@
 #include <math/VEKMathTransformation.h>
 
-#include <initializer_list>
-
-void VEKMathTransformation::GetCoef(double (&coefficients)[CoefficientCount]) const
-{
-    double* next = coefficients;
-    for (const VEKMathVector& column : {GetFirstColumn(), GetSecondColumn(), GetThirdColumn(), GetVector()}) {
-        column.GetCoord(next[0], next[1], next[2]);
-        next += 3;
-    }
-}
-
 bool VEKMathTransformation::IsIdentity() const
 {
     return GetFirstColumn() == VEKMathVector(1, 0, 0) && GetSecondColumn() == VEKMathVector(0, 1, 0) &&

@@ -7,8 +7,6 @@
 class VEK_API VEKMathTransformation
 {
 public:
-    static constexpr int CoefficientCount = 12;
-
     VEKMathTransformation() = default;
     explicit VEKMathTransformation(const VEKMathVector& translation) : _image(VEKMathPoint(translation)) {}
 
@@ -19,9 +17,6 @@ public:
     const VEKMathVector& GetSecondColumn() const { return _image.GetSecondDirection(); }
     const VEKMathVector& GetThirdColumn() const { return _image.GetThirdDirection(); }
     VEKMathVector GetVector() const { return VEKMathVector(_image.GetOrigin()); }
-
-    /// The three columns, then the translation.
-    void GetCoef(double (&coefficients)[CoefficientCount]) const;
 
     bool IsIdentity() const;
 

@@ -72,10 +72,6 @@ public:
     }
     int GetPosition(const VEKISpecObject_var& child) const override { return Impl().GetChildren().Locate(child); }
 
-    void GetDirectChildren(const char* type, VEKListValVEKISpecObject_var& oChildren) const override
-    {
-        oChildren.Append(KeepThoseOfType(Impl().GetChildren(), type));
-    }
     void GetAllChildren(const char* type, VEKListValVEKISpecObject_var& oChildren) const override
     {
         VEKListValVEKISpecObject_var tree;

@@ -13,8 +13,7 @@ class VEK_API VEKIDescendants : public VEKBaseUnknown
     /// 0 for a feature that is not a child.
     virtual int GetPosition(const VEKISpecObject_var& child) const = 0;
 
-    /// Both append to the list; the second goes through the whole tree, each father before its children.
-    virtual void GetDirectChildren(const char* type, VEKListValVEKISpecObject_var& oChildren) const = 0;
+    /// Appends to the list, going through the whole tree, each father before its children.
     virtual void GetAllChildren(const char* type, VEKListValVEKISpecObject_var& oChildren) const = 0;
 
     /// Both take the child from its former father. They fail for an ancestor of this feature.

@@ -26,7 +26,6 @@ class VEK_API VEKITvrParm : public VEKBaseUnknown
     /// Fails, and changes nothing, for a text that is no value of the type.
     virtual HRESULT ValuateFromText(const VEKUnicodeString& text) = 0;
     virtual int GetIntegerValue() const = 0;
-    virtual void Valuate(int value) = 0;
 
     /// Borrowed. A number has one from the start. It binds the user's entries, not the program's.
     virtual VEKTvrManipulator* GetManipulator() const = 0;

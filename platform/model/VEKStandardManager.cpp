@@ -141,7 +141,7 @@ private:
         const pugi::xml_node root = file.Read();
         if (!root)
             return nullptr;
-        const VEKRef<Standard> standard = VEKMake<Standard>();
+        VEKRef<Standard> standard = VEKMake<Standard>();
         if (ReadChildren(root, type + ":", 1, standard->root))
             return standard;
         file.Fail("holds something other than named groups and values");

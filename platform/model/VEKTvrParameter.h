@@ -20,7 +20,6 @@ class VEK_API VEKTvrParameter : public VEKITvrParm
     VEKUnicodeString Show() const override { return _type ? _type->Show(_value) : _text; }
     HRESULT ValuateFromText(const VEKUnicodeString& text) override;
     int GetIntegerValue() const override;
-    void Valuate(int value) override { SetStoredValue(value); }
     VEKTvrManipulator* GetManipulator() const override { return _manipulator.Get(); }
     void SetManipulator(VEKRef<VEKTvrManipulator> manipulator) override { _manipulator = std::move(manipulator); }
     void SetUserAccess(bool access) override { _userAccess = access; }

@@ -38,15 +38,6 @@ void VEKPathElement::AddChildElement(VEKBaseUnknown* element)
         _elements.push_back(VEKShare(element->GetImpl()));
 }
 
-void VEKPathElement::AddFatherElement(VEKBaseUnknown* element)
-{
-    if (!element)
-        return;
-    _elements.insert(_elements.begin(), VEKShare(element->GetImpl()));
-    if (_cursor >= 0)
-        ++_cursor;
-}
-
 void VEKPathElement::RemoveElement(const VEKBaseUnknown* element)
 {
     const int position = PositionOf(element);

@@ -24,9 +24,8 @@ class VEK_API VEKPathElement : public VEKBaseUnknown
     VEKBaseUnknown* operator[](int position) const;
     VEKBaseUnknown* GetLeaf() const { return (*this)[GetSize() - 1]; }
 
-    /// The element becomes the leaf, or the top. The cursor stays on its element; null is ignored.
+    /// The element becomes the leaf. The cursor stays on its element; null is ignored.
     void AddChildElement(VEKBaseUnknown* element);
-    void AddFatherElement(VEKBaseUnknown* element);
     /// Takes that one element out; those below it stay.
     void RemoveElement(const VEKBaseUnknown* element);
     /// Drops what is below the element, which becomes the leaf. Nothing happens when the path does not hold it.

@@ -159,11 +159,9 @@ VEKColor VEKRender::GetFillColor() const
 {
     VEKColor color = GetLineColor();
     // A highlighted face stays see-through, or it would swallow the lines and texts that lie on it.
-    if (IsHighlighted())
-        color.alpha = HalfTransparent;
-    else if (!_attributes.GetTransparentMode())
+    if (!IsHighlighted() && !_attributes.GetTransparentMode())
         color.alpha = Opaque;
-    else if (_attributes.GetColorRGBA().alpha != Opaque)
+    else if (!IsHighlighted() && _attributes.GetColorRGBA().alpha != Opaque)
         color = _attributes.GetColorRGBA();
     else
         color.alpha = HalfTransparent;

@@ -125,6 +125,9 @@ void VEKSO::DispatchPendingChange()
 
 int VEKSO::PositionOf(Serial serial) const
 {
+    // A batch tends to take out what it put in last, so that end is looked at before the search.
+    if (!_entries.empty() && _entries.back().serial == serial)
+        return GetSize() - 1;
     return static_cast<int>(std::ranges::lower_bound(_entries, serial, {}, &Entry::serial) - _entries.begin());
 }
 

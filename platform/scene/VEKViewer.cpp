@@ -307,7 +307,7 @@ VEKViewer::Target VEKViewer::Aim(const VEKPixel& pixel, int modifier)
 {
     _mousePosition = pixel;
     Target target{MakeEvent(modifier), nullptr, false};
-    const VEKPickPathList& hits = target.event->pickPaths = Pick(pixel, PickWindowSize);
+    const VEKPickPathList hits = Pick(pixel, PickWindowSize);
     _currentPath = hits.IsEmpty() ? VEKPickPath() : *hits[1];
     target.manipulator = FindManipulator(_currentPath);
     target.manipulated = target.manipulator != nullptr;

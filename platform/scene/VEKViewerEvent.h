@@ -27,8 +27,6 @@ class VEK_API VEKViewerEvent : public VEKNotification
     VEKPixel position;
     int modifier = 0;
     Gesture gesture = Gesture::None;
-    /// Everything under the pointer, the foremost first.
-    VEKPickPathList pickPaths;
     /// The object that the foremost hit designates. None in empty space and on a manipulator.
     VEKRef<VEKPathElement> path;
 };

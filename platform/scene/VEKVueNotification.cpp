@@ -12,12 +12,6 @@ VEKRef<VEKPathElement> VEKVueNotification::GetPath(VEKCommand* sender)
     return path ? VEKMake<VEKPathElement>(*path) : nullptr;
 }
 
-VEKPickPathList VEKVueNotification::GetPickPaths() const
-{
-    const VEKViewerEvent* event = GetViewerEvent();
-    return event ? event->pickPaths : VEKPickPathList();
-}
-
 int VEKVueNotification::GetModifier() const
 {
     const VEKViewerEvent* event = GetViewerEvent();

@@ -19,7 +19,6 @@ class VEK_API VEKVueNotification : public VEKNotification
 
     /// A copy of the path that the sender offers (SendCommandSpecificObject), else of the event's; or none.
     VEKRef<VEKPathElement> GetPath(VEKCommand* sender = nullptr);
-    VEKPickPathList GetPickPaths() const;
     int GetModifier() const;
 
 private:

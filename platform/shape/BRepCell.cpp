@@ -95,7 +95,7 @@ public:
         if (!tool)
             return nullptr;
 
-        const VEKISpecObject_var feature =
+        VEKISpecObject_var feature =
             container->CreateFeature(BRepTypes.at(static_cast<std::size_t>(picked.cell->GetDimension())));
         VEKSpecObject& brep = *VEKSpecObject::Of(feature);
         brep.Attributes().SetSpecObject(Support, picked.support);

@@ -63,7 +63,7 @@ private:
     VEKISpecObject_var MakeDatum(const VEKBody& body) const
     {
         const auto dimension = static_cast<std::size_t>(body.GetHighestDimension());
-        const VEKISpecObject_var datum = Impl().GetFeatContainer()->CreateFeature(DatumTypeByDimension.at(dimension));
+        VEKISpecObject_var datum = Impl().GetFeatContainer()->CreateFeature(DatumTypeByDimension.at(dimension));
         Element::SetResult(*VEKSpecObject::Of(datum), body.Duplicate(nullptr));
         datum->Update();
         return datum;

@@ -176,7 +176,7 @@ VEKRef<VEKPathElement> BuildPath(const VEKISpecObject_var& feature, const VEKPat
 {
     if (feature->IsRemoved())
         return nullptr;
-    const VEKRef<VEKPathElement> path = VEKMake<VEKPathElement>();
+    VEKRef<VEKPathElement> path = VEKMake<VEKPathElement>();
     const VEKISpecObject_var part = PartTree::PartOf(feature);
     if (context && context->FindElement(part.Get()))
         for (int position = 0; part != (*context)[position]; ++position)
@@ -236,7 +236,7 @@ private:
         for (const VEKISpecObject_var& tool : VEKSpecObject::Of(part)->GetChildren())
             if (tool->IsSubTypeOf(BasicTool) && Fits(tool))
                 return tool;
-        const VEKISpecObject_var tool =
+        VEKISpecObject_var tool =
             part->GetFeatContainer()->CreateFeature(Impl().IsSubTypeOf(Solid) ? MechanicalTool : GeometricalSet);
         VEKIDescendants_var(part)->Append(tool);
         return tool;

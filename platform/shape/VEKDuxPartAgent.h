@@ -16,7 +16,7 @@ protected:
     VEKBaseUnknown_var Featurize(VEKPathElement& path, int valuating) override
     {
         const VEKBaseUnknown_var picked = path.GetLeaf();
-        const VEKBaseUnknown_var value = VEKFeatureAgent::Featurize(path, valuating);
+        VEKBaseUnknown_var value = VEKFeatureAgent::Featurize(path, valuating);
         _created = value != picked ? value.GetImpl() : nullptr;
         return value;
     }

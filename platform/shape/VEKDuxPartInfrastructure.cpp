@@ -42,9 +42,7 @@ class PreferencesController final : public VEKIVopPartInfrastructurePreferencesA
 {
     HRESULT GetDatumMode(int& oMode) const override { return DatumMode.Read(oMode); }
     HRESULT GetReplaceMode(int& oMode) const override { return ReplaceMode.Read(oMode); }
-    HRESULT GetDatumModeUsed(int& oUsed) const override { return DatumModeUsed.Read(oUsed); }
     HRESULT SetDatumModeUsed(int used) override { return DatumModeUsed.Write(used); }
-    HRESULT GetReplaceModeUsed(int& oUsed) const override { return ReplaceModeUsed.Read(oUsed); }
     HRESULT SetReplaceModeUsed(int used) override { return ReplaceModeUsed.Write(used); }
 
     HRESULT SetDatumMode(int mode) override

@@ -20,10 +20,8 @@ class VEK_API VEKIVopPartInfrastructurePreferencesAtt : public VEKBaseUnknown
     virtual HRESULT GetReplaceMode(int& oMode) const = 0;
     virtual HRESULT SetReplaceMode(int mode) = 0;
 
-    /// A command sets these to 1 once it has acted on the mode; choosing the mode again clears them. A toolbar uses
-    /// them to release a button that was pressed for one feature only.
-    virtual HRESULT GetDatumModeUsed(int& oUsed) const = 0;
+    /// A command sets these to 1 once it has acted on the mode; choosing the mode again clears them. A toolbar reads
+    /// them from the repository to release a button that was pressed for one feature only.
     virtual HRESULT SetDatumModeUsed(int used) = 0;
-    virtual HRESULT GetReplaceModeUsed(int& oUsed) const = 0;
     virtual HRESULT SetReplaceModeUsed(int used) = 0;
 };

@@ -97,7 +97,7 @@ VEKIBRepAccess_var VEKKvo3DGeometricalElement::GetAccess(VEKCell& cell)
     VEKWeak<VEKIBRepAccess>& known = _accesses[&cell];
     if (known)
         return known.Get();
-    const VEKIBRepAccess_var access = MakeBRepAccess(*this, cell);
+    VEKIBRepAccess_var access = MakeBRepAccess(*this, cell);
     known = access.Get();
     return access;
 }

@@ -5,7 +5,7 @@
 
 VEKRef<VEKCmdAccess> VEKOqaContextualSubMenu::AddStarter(VEKCmdAccess* last, const VEKString& header)
 {
-    const VEKRef<VEKCmdAccess> starter = VEKMake<VEKCmdStarter>(header, VEKCmdAccess::Volatile);
+    VEKRef<VEKCmdAccess> starter = VEKMake<VEKCmdStarter>(header, VEKCmdAccess::Volatile);
     if (last)
         last->SetNext(starter.Get());
     return starter;

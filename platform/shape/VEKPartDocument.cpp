@@ -95,7 +95,7 @@ public:
 
     VEKISpecObject_var CreateExtract(const VEKISpecObject_var& support, int propagation) override
     {
-        const VEKISpecObject_var extract = Impl().CreateFeature(VEKShapeType::Extract);
+        VEKISpecObject_var extract = Impl().CreateFeature(VEKShapeType::Extract);
         if (const VEKISpecAttrAccess_var attributes = extract) {
             attributes->SetSpecObject(VEKShapeAttr::Support, support);
             attributes->SetInteger(VEKShapeAttr::Propagation, propagation);

@@ -57,7 +57,7 @@ void ApplyColor(VEKSpecObject& feature, VEKRep& rep)
 VEKRef<VEK3DRep> DrawResult(VEKSpecObject& feature)
 {
     const auto* element = VEKQuery<VEKKvo3DGeometricalElement>(&feature);
-    const VEKRef<VEK3DRep> rep = element ? VEKDrawResult(feature, element->GetBody()) : nullptr;
+    VEKRef<VEK3DRep> rep = element ? VEKDrawResult(feature, element->GetBody()) : nullptr;
     if (!rep)
         return nullptr;
 

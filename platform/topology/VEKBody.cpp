@@ -78,7 +78,7 @@ VEKListPtrVEKCell VEKBody::GetAllCells(int dimension) const
 
 VEKRef<VEKBody> VEKBody::Duplicate(VEKGeoFactory* factory) const
 {
-    const auto copy = VEKMake<VEKBody>(_type, factory);
+    auto copy = VEKMake<VEKBody>(_type, factory);
     copy->_isInfinite = _isInfinite;
     CellCopier copier;
     for (const VEKRef<VEKDomain>& domain : _domains) {

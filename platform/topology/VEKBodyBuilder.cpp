@@ -86,7 +86,7 @@ VEKRef<VEKBody> VEKBodyBuilder::Shell(const std::vector<Points>& polygons, VEKBo
     VEKListPtrVEKCell listed;
     for (const Points& corners : polygons)
         listed.Append(faces.emplace_back(maker.Face(corners)).Get());
-    const auto body = VEKMake<VEKBody>(type);
+    auto body = VEKMake<VEKBody>(type);
     VEKKVXCreateTopCreateDomains(*body, listed)->Run();
     return body;
 }
@@ -133,7 +133,7 @@ VEKRef<VEKBody> VEKBodyBuilder::InfinitePlane(const VEKMathPlane& plane, double 
 
 VEKRef<VEKBody> VEKBodyBuilder::Join(const std::vector<VEKRef<VEKBody>>& pieces)
 {
-    const auto body = VEKMake<VEKBody>();
+    auto body = VEKMake<VEKBody>();
     for (const VEKRef<VEKBody>& piece : pieces)
         for (const VEKRef<VEKDomain>& domain : piece->GetDomains())
             body->AddDomain(domain.Get());
@@ -142,7 +142,7 @@ VEKRef<VEKBody> VEKBodyBuilder::Join(const std::vector<VEKRef<VEKBody>>& pieces)
 
 VEKRef<VEKBody> VEKBodyBuilder::FromDomain(VEKDomain& domain)
 {
-    const auto body = VEKMake<VEKBody>();
+    auto body = VEKMake<VEKBody>();
     body->AddDomain(&domain);
     return body;
 }

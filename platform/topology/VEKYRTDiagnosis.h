@@ -17,7 +17,8 @@ class VEK_API VEKYRTDiagnosis final : public VEKBaseUnknown, public VEKError
 
     explicit VEKYRTDiagnosis(VEKUnicodeString diagnostic, VEKDiagnosisSeverity severity = VEKSeverityWarning,
                              VEKUnicodeString request = {})
-        : VEKError(std::move(diagnostic), std::move(request)), _severity(severity)
+        : VEKError(std::move(diagnostic), std::move(request)), // NOLINT(bugprone-throw-keyword-missing): a base
+          _severity(severity)
     {}
 
     VEKDiagnosisSeverity GetSeverity() const { return _severity; }

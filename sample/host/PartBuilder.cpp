@@ -96,7 +96,7 @@ Feature PartBuilder::Insert(const Feature& feature)
 
 Feature PartBuilder::Make(const char* type, const VEKRef<VEKBody>& body) const
 {
-    const Feature feature = Create(type);
+    Feature feature = Create(type);
     Element::SetResult(*VEKSpecObject::Of(feature), body);
     VEKIKFLProceduralView_var(feature)->InsertInProceduralView();
     feature->SetUpToDate(true); // The type may have a build function, whose inputs this feature lacks.
@@ -132,7 +132,7 @@ Feature PartBuilder::Box(const VEKMathPoint& low, const VEKMathPoint& high, int 
 {
     const VEKIPrtPart_var part = _part;
     const Feature current = part->GetCurrentFeature();
-    const Feature box = Make("TestBox", VEKBodyBuilder::Box(low, high, slices));
+    Feature box = Make("TestBox", VEKBodyBuilder::Box(low, high, slices));
     if (current->IsSubTypeOf(VEKShapeType::GeometricalSet))
         part->SetCurrentFeature(current);
     return box;
@@ -190,7 +190,7 @@ Feature PartBuilder::Datum(const VEKRef<VEKBody>& body) const
 
 Feature PartBuilder::MultiSelection(const VEKListValVEKISpecObject_var& members) const
 {
-    const Feature selection = Insert(Create(VEKShapeType::MultiSel));
+    Feature selection = Insert(Create(VEKShapeType::MultiSel));
     for (const Feature& member : members)
         VEKIDescendants_var(selection)->Append(member);
     return selection;
@@ -198,7 +198,7 @@ Feature PartBuilder::MultiSelection(const VEKListValVEKISpecObject_var& members)
 
 Feature PartBuilder::Tool(const char* type) const
 {
-    const Feature tool = Create(type);
+    Feature tool = Create(type);
     VEKIDescendants_var(_part)->Append(tool);
     VEKIPrtPart_var(_part)->SetCurrentFeature(tool);
     return tool;
@@ -216,7 +216,7 @@ Feature PartBuilder::BRep(const Feature& support, int dimension, int rank)
 
 VEKRef<VEKPathElement> PartBuilder::PathOf(const Feature& feature, const VEKBaseUnknown_var& leaf)
 {
-    const VEKRef<VEKPathElement> path = VEKIBuildPath_var(feature)->ExtractPathElement(nullptr);
+    VEKRef<VEKPathElement> path = VEKIBuildPath_var(feature)->ExtractPathElement(nullptr);
     path->AddChildElement(leaf.Get());
     return path;
 }

@@ -10,6 +10,7 @@
 #include <numbers>
 
 /// The font library keeps its configuration in a way that the leak checker cannot follow.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name that the leak checker looks for
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n";

@@ -395,7 +395,7 @@ SimulatedUser::Texts SimulatedUser::MenuEntries() const
 SimulatedUser::Texts SimulatedUser::MenuOf(Name widget, int line, int column)
 {
     RightClick(widget, line, column);
-    const Texts titles = MenuEntries();
+    Texts titles = MenuEntries();
     CloseMenu();
     return titles;
 }

@@ -97,6 +97,12 @@ TEST_F(FeatureAgent, EachAcquisitionTakesItsOwnKindsOnly)
         EXPECT_EQ(accepted(), names);
     }
 
+    agent->SetOrderedCloudAcq(0);
+    agent->AddOrderedVolumeAcq();
+    agent->AddOrderedAxisSystemAcq();
+    EXPECT_THAT(accepted(), ElementsAre("Box.1", "Axis System.1", "Cloud.1"));
+
+    agent->SetOrderedCloudAcq(0);
     agent->AddOrderedPointAcq();
     agent->AddOrderedMechanicalToolAcq();
     EXPECT_THAT(accepted(), ElementsAre("Point.1", "Cloud.1"));

@@ -33,4 +33,24 @@ TEST(CommandInfo, OnlyAPlainShapeFeatureAddsMaterialByDefault)
     }
 }
 
+TEST(CommandInfo, NonConnexCreationIsInsertionAfterTheCurrentFeatureAndACopyKeepsWhatItHeld)
+{
+    Info info;
+    EXPECT_EQ(info.SetCreationNonConnexMode(1), 0);
+    EXPECT_EQ(info.GetInsertAfterCurrentFeatMode(), 1);
+    const Info before = info;
+    info.SetInsertAfterCurrentFeatMode(0);
+    EXPECT_EQ(info.IsCreationNonConnexMode(), 0);
+    EXPECT_EQ(before.IsCreationNonConnexMode(), 1);
+
+    // Sibling libraries number their workbenches; this library only carries the number.
+    constexpr auto siblingsOwn = Info::VEKKFLUIStateWorkBench(4);
+    EXPECT_EQ(info.SetWorkbench(siblingsOwn), S_OK);
+    auto workbench = Info::DefaultWorkbench;
+    EXPECT_EQ(Info(info).GetWorkbench(workbench), S_OK);
+    EXPECT_EQ(workbench, siblingsOwn);
+    before.GetWorkbench(workbench);
+    EXPECT_EQ(workbench, Info::DefaultWorkbench);
+}
+
 } // namespace

@@ -67,6 +67,7 @@ TEST_F(CommandStack, AFeatureMadeOnTheFlyFillsTheWaitingField)
 
     const SpineCommand* stacked = CreateOnTheFly();
     EXPECT_THAT(StackLines(), ElementsAre("Spine.1", "_Spine.2_"));
+    EXPECT_EQ(user.Find("CommandStackPanel")->GetTitle(), "Running Commands");
     EXPECT_EQ(stacked->GetCommandInfo()->GetSelectorContextualItem(), "VEKKFLSpineMenu");
     EXPECT_THAT(Stack().GetWaitingAgents(), ElementsAre(caller->agent));
     EXPECT_FALSE(caller->handle.IsActive());

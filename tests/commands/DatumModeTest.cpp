@@ -31,6 +31,18 @@ public:
     static inline HRESULT answer = S_OK;
 };
 
+/// Leaves its datums where the base puts them.
+class Unplacing : public BareCommand
+{
+public:
+    using BareCommand::BareCommand;
+    HRESULT InsertInCurrentContext(const Feature& datum, const Feature& context, int mode) override
+    {
+        return answer = VEKSurfacicUIStateCommand::InsertInCurrentContext(datum, context, mode);
+    }
+    static inline HRESULT answer = S_OK;
+};
+
 class DatumMode : public FeatureSession
 {
 protected:
@@ -125,6 +137,14 @@ TEST_F(DatumMode, CallerIsHandedTheDatumsThatAreLeft)
     user.PressOK();
     EXPECT_THAT(Selected(), IsEmpty());
     EXPECT_EQ(VerticesOf(build.Find("Point.1")), (Points{{7, 7, 7}}));
+}
+
+TEST_F(DatumMode, PlacingTheDatumsIsLeftToTheConcreteCommand)
+{
+    Launch<Unplacing>(build.Make("Scattered", Pieces(2)), &datumInfo);
+    user.PressOK();
+    EXPECT_EQ(Unplacing::answer, E_FAIL);
+    EXPECT_THAT(build.Names(), IsEmpty());
 }
 
 TEST_F(DatumMode, MultiSelectionGoesWithItsMembers)

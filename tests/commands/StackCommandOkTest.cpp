@@ -10,6 +10,7 @@
 #include <model/VEKParmDictionary.h>
 #include <model/VEKStartUp.h>
 #include <model/VEKTvrParmServices.h>
+#include <quorlith/services/VEKExtInterrupt.h>
 #include <shape/VEKIApplyTvrParmToMultiple.h>
 #include <shell/VEKIInterrupt.h>
 #include <shell/VEKProgressWindow.h>
@@ -36,6 +37,13 @@ private:
 
 VEK_DECLARE_START_UP({.type = "SlowSpine", .parent = "KFLSpine", .baseName = "Slow"});
 VEK_EXTEND(Interruptible, "SlowSpine");
+
+/// A sibling's feature that takes the library's ready-made hook as it stands.
+class Hooked : public VEKExtension<VEKExtInterrupt>
+{};
+
+VEK_DECLARE_START_UP({.type = "HookedSpine", .parent = "KFLSpine", .baseName = "Hooked"});
+VEK_EXTEND(Hooked, "HookedSpine");
 
 class StackCommandOk : public SpineSession
 {
@@ -92,6 +100,25 @@ TEST_F(StackCommandOk, AnInterruptibleUpdateHasAWindowForAsLongAsItRuns)
     command->duringUpdate = [] { throw VEKError("The update failed."); };
     EXPECT_THROW(command->UpdateCurrentFeature(point, 0, 0), VEKError);
     EXPECT_EQ(WindowOf(feature), nullptr);
+}
+
+TEST_F(StackCommandOk, TheLibrarysHookShowsTheBarAtOnceAndTheComputationMovesIt)
+{
+    SpineCommand::options.type = "HookedSpine";
+    SpineCommand* command = Start();
+    const VEKIInterrupt_var hook = command->GiveMyFeature();
+    VEKInterruptFunction advance = nullptr;
+    ASSERT_EQ(hook->GetInteruptFunction(advance), S_OK);
+    VEKProgressWindow::Display seen;
+    command->duringUpdate = [&] {
+        EXPECT_EQ(advance(3, 4), 0);
+        seen = WindowOf(hook)->GetDisplay();
+    };
+    EXPECT_EQ(command->UpdateCurrentFeature(build.Point(), 0, 0), S_FALSE);
+    EXPECT_TRUE(seen.hasProgressBar);
+    EXPECT_EQ(seen.appearanceDelay, 0);
+    EXPECT_EQ(seen.progress, 750);
+    EXPECT_EQ(WindowOf(hook), nullptr);
 }
 
 class ApplyToMultiple : public SpineSession

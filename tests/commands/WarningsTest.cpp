@@ -16,9 +16,11 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class UpdateWarnings : public SpineSession
 {
@@ -63,6 +65,9 @@ TEST_F(UpdateWarnings, ASelectedLineShowsItsWholeTextAndItsBodies)
     user.ToggleLine("ListOfWarnings", 1);
     EXPECT_EQ(user.TextOf("WarnEditor"), "");
     EXPECT_EQ(DrawnSymbols(), 0);
+    VEKRawCollint lines;
+    user.Find<VEKGuiUpdateWarningPanel>("UpdateWarningPanel")->GetSelectedLines(lines);
+    EXPECT_THAT(lines, ElementsAre(0, 1));
 
     user.ClickLine("ListOfWarnings", 0);
     user.PressClose("UpdateWarningPanel");
@@ -168,6 +173,9 @@ TEST_F(NonManifoldWarning, ComesBackUntilTheUserDeclinesIt)
     Want(1);
     Check(2);
     user.PressClose("Warning");
+    EXPECT_EQ(Check(2), 1);
+    Active()->OnCloseClickWarningPanel(nullptr, nullptr, nullptr); // As a close button of the caller's own would.
+    EXPECT_THAT(user.PanelNames(), Not(Contains("Warning")));
     EXPECT_EQ(Check(2), 1);
     EXPECT_EQ(user.TextOf("CheckButton"), "Do not show this warning again");
     user.Click("CheckButton");

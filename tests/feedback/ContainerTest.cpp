@@ -72,6 +72,24 @@ TEST_F(FeedbackContainer, IndexesCountFromOneAndOthersReachNothing)
     EXPECT_THAT(DrawnTexts(), ElementsAre("A"));
 }
 
+TEST_F(FeedbackContainer, AnOldIndicatorTakesNoTextsAttributesOrPlaceOfItsOwn)
+{
+    feedback->Append(VEKMathPoint(), "Old", "Help");
+    feedback->AppendPointIndicator({1, 0, 0}, "New", "");
+    const Texts drawn = DrawnTexts();
+    VEKGuiGraphicAttributeSet attributes;
+    VEKMathPoint point(7, 7, 7);
+    for (const HRESULT result : {feedback->SetFirstText(1, "First"), feedback->SetSecondText(1, "Second"),
+                                 feedback->SetGraphicProperties(1, attributes), feedback->GetLocationPoint(1, point)})
+        EXPECT_EQ(result, S_OK);
+    EXPECT_EQ(point, VEKMathPoint(7, 7, 7));
+    EXPECT_EQ(DrawnTexts(), drawn);
+
+    // So a label added at the old indicator's point is placed as if nothing stood there.
+    EXPECT_EQ(SlotOfNewLabel({1, 0, 0}), 2);
+    EXPECT_EQ(SlotOfNewLabel({}), 1);
+}
+
 TEST_F(FeedbackContainer, AFormWithAnIndexChangesThatLabelAlone)
 {
     feedback->AppendPointIndicator({}, "A", "Of A");

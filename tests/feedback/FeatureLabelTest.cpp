@@ -4,6 +4,7 @@
 #include <commands/VEKRecord.h>
 #include <scene/VEKHSO.h>
 #include <scene/VEKPSO.h>
+#include <shell/VEKFrmLayout.h>
 
 namespace {
 
@@ -214,6 +215,26 @@ TEST_F(FeatureLabel, NothingIsDrawnWithoutALayoutOrInAnotherView)
     DrawInto(overview);
     EXPECT_THAT(overview.GetShapes(), IsEmpty());
     EXPECT_EQ(Drawn().size(), laidOut);
+}
+
+TEST_F(FeatureLabel, WithoutACurrentWindowOnlyAViewFromTheOriginIsTheMainOne)
+{
+    feedback->AppendPointIndicator({}, "Label", "");
+    VEKFrmLayout::GetCurrentLayout()->SetCurrentWindow(nullptr);
+    ASSERT_EQ(VEKFrmLayout::FindCurrentViewer(), nullptr);
+    const auto drawnFrom = [&](const VEKMathVectorf& sight, const VEKMathPointf& origin) {
+        VEK3DViewpoint view;
+        view.SetDirections(sight, {0, 1, 0});
+        view.SetTarget(origin + sight * view.GetFocusDistance());
+        VEKRecordingRender render(view);
+        DrawInto(render);
+        return !render.GetShapes().empty();
+    };
+    // The stand-in for the main view turns its right hand the other way from any real view, so only the origin counts.
+    EXPECT_TRUE(drawnFrom({0, 0, 1}, {0, 0, 0}));
+    EXPECT_TRUE(drawnFrom({0, 0, -1}, {0, 0, 0}));
+    EXPECT_FALSE(drawnFrom({0, 0, 1}, {0, 0, -500}));
+    EXPECT_FALSE(drawnFrom({0, 0, -1}, {0, 0, 500}));
 }
 
 TEST_F(FeatureLabel, ItOpensUnderThePointerAndFadesInFourSteps)

@@ -106,6 +106,19 @@ TEST_P(ScreenSized, ATextSymbolPointsAlongItsDirectionAsSeen)
     ASSERT_EQ(shapes.size(), 2U) << "an empty text is not drawn";
     EXPECT_THAT(shapes[0].points, ElementsAre(IsAt(0, 0, 0), IsAt(2.2, 4.6, 0), IsAt(3.8, 3.4, 0), IsAt(0, 0, 0)));
     EXPECT_THAT(shapes[1].points, ElementsAre(IsAt(3, 4, 0), IsAt(9, 12, 0), IsAt(14, 12, 0)));
+
+    // The form that takes a second direction, and forgets it, sizes the arrow from the leader.
+    VEKGuiTextSymbolGP shorter({}, {3 * GetParam().stretch, 4, 0}, {0, 0, 1}, 14);
+    VEKGuiTextSymbolGP same({}, {3 * GetParam().stretch, 4, 0}, 14, 2);
+    for (VEKGuiTextSymbolGP* each : {&shorter, &same}) {
+        each->SetDecal(5);
+        each->SetRatio(1);
+    }
+    const auto drawn = Draw(shorter);
+    const auto expected = Draw(same);
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t shape = 0; shape < drawn.size(); ++shape)
+        EXPECT_EQ(drawn[shape].points, expected[shape].points);
 }
 
 TEST(ScreenSizedText, TheAnchorKeepsItOutside)

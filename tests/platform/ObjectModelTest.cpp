@@ -118,6 +118,37 @@ TEST(ObjectModel, AComponentMadeByNameAnswersItselfAndAFailureLeavesNothing)
     EXPECT_EQ(counter.GetImpl(), counter.Get());
 }
 
+/// A component that answers ILit through its own row; `spelling` picks how it says that it has no late type.
+template <int spelling>
+class Shy : public ILit
+{
+public:
+    using VEKSelf = Shy;
+    static constexpr const char* noLateType[] = {"VEKNull", "VEKnull", "VekNull"};
+
+    static VEKMetaClass* MetaObject()
+    {
+        static VEKMetaClass* const meta =
+            fct_RetrieveMetaObject(("Shy" + std::to_string(spelling)).c_str(), VEKMetaKind::Component,
+                                   VEKBaseUnknown::MetaObject(), noLateType[spelling], VEK_FRAMEWORK, sizeof(Shy));
+        return meta;
+    }
+    VEKMetaClass* GetMetaObject() const override { return MetaObject(); }
+
+    static VEKBaseUnknown* Create(VEKBaseUnknown* object) { return ToCreateBOA<Shy>(object); }
+};
+
+TEST(ObjectModel, EachSpellingOfNoLateTypeKeysTheRowByTheClassName)
+{
+    [[maybe_unused]] const VEKFillDictionary rows[] = {{Shy<0>::MetaObject(), ILit::MetaObject(), &Shy<0>::Create},
+                                                       {Shy<1>::MetaObject(), ILit::MetaObject(), &Shy<1>::Create},
+                                                       {Shy<2>::MetaObject(), ILit::MetaObject(), &Shy<2>::Create}};
+    const auto answersItself = [](VEKBaseUnknown* object) { return VEKVar<ILit>(object).Get() == object; };
+    EXPECT_TRUE(answersItself(VEKMake<Shy<0>>().Get()));
+    EXPECT_TRUE(answersItself(VEKMake<Shy<1>>().Get()));
+    EXPECT_TRUE(answersItself(VEKMake<Shy<2>>().Get()));
+}
+
 TEST(ObjectModel, AnEmptyHandleAndABadPositionRaiseThePlatformsError)
 {
     EXPECT_THROW(VEKVar<ICounter>()->Next(), VEKError);

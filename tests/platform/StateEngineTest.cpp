@@ -145,6 +145,44 @@ TEST_F(StateEngine, ACancelSentBeforeTheStartEndsTheCommandAfterItsActivation)
     EXPECT_THAT(story, ElementsAre("begin hasty", "end hasty"));
 }
 
+/// Waits for one agent, passes through a state without agents, then waits for another.
+class Relay : public VEKStateCommand
+{
+public:
+    Relay() : VEKStateCommand("relay", 0, VEKCommandModeExclusive) {}
+
+    void BuildGraph() override
+    {
+        GetInitialState()->AddDialogAgent(first.Get());
+        VEKDialogState* passing = AddDialogState("Passing");
+        VEKDialogState* last = AddDialogState("Last");
+        last->AddDialogAgent(second.Get());
+        AddTransition(GetInitialState(), passing, IsOutputSetCondition(first.Get()), Action([] { Note("first"); }));
+        AddTransition(passing, last, Action([] { Note("passing"); }));
+        AddTransition(last, nullptr, IsOutputSetCondition(second.Get()), Action([] { Note("second"); }));
+    }
+
+    VEKRef<VEKDialogAgent> first = VEKMake<VEKDialogAgent>("First");
+    VEKRef<VEKDialogAgent> second = VEKMake<VEKDialogAgent>("Second");
+
+private:
+    static void Note(const char* what) { story.emplace_back(what); }
+};
+
+TEST_F(StateEngine, AnAcceptMadeBeforeTheStartOrBeforeItsStateIsEnteredIsKept)
+{
+    VEKWeak<Relay> relay;
+    {
+        const VEKTransaction action;
+        relay = new Relay;
+        relay->second->Accept();
+        relay->first->Accept();
+        EXPECT_THAT(story, IsEmpty());
+    }
+    EXPECT_THAT(TakeStory(), ElementsAre("first", "passing", "second"));
+    EXPECT_FALSE(relay);
+}
+
 TEST(PathElementAgent, DeliversTheTriedValueCutAtItsTypeEvenAfterAnInitialisation)
 {
     const VEKRef wanted = VEKMake<VEKCommand>();

@@ -1,3 +1,4 @@
+#include <foundation/IClassFactory.h>
 #include <foundation/VEKDictionary.h>
 #include <host/Libraries.h>
 
@@ -5,6 +6,9 @@
 
 #include <dlfcn.h>
 
+#include <set>
+
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 
@@ -120,6 +124,10 @@ TEST_F(Registration, AnObjectOfEachLateTypeReachesItsExtension)
         ASSERT_NE(answer, nullptr) << Describe(*row);
         EXPECT_TRUE(answer->IsAKindOf(row->interface)) << Describe(*row);
         EXPECT_EQ(answer->GetImpl(), &probe);
+        // The row's own class answers: itself for a BOA, through a TIE of its own otherwise.
+        const std::string implementation = row->implementation->IsA();
+        const bool isBoa = Describe(*row).ends_with(" BOA");
+        EXPECT_EQ(answer->IsA(), isBoa ? implementation : "TIE" + std::string(row->interface->IsA()) + implementation);
     }
 }
 
@@ -171,9 +179,12 @@ TEST_F(Registration, SixComponentsAndTwoCommandsCanBeMadeByNameAndNothingElseIsB
 
     for (const VEKDictionaryRow* row : Added(&VEKDictionaryContents::rows))
         if (const char* name = row->implementation->IsA(); std::ranges::count(components, name) > 0) {
-            void* made = nullptr;
-            ASSERT_EQ(VEKInstantiateComponent(name, row->interface->GetClassId(), &made), S_OK) << name;
-            EXPECT_EQ(static_cast<VEKBaseUnknown*>(made)->Release(), 0U) << name;
+            void* made[2] = {};
+            for (void*& one : made)
+                ASSERT_EQ(VEKInstantiateComponent(name, row->interface->GetClassId(), &one), S_OK) << name;
+            EXPECT_NE(made[0], made[1]) << name << " is made anew each time";
+            for (void* one : made)
+                EXPECT_EQ(static_cast<VEKBaseUnknown*>(one)->Release(), 0U) << name;
         }
 }
 
@@ -188,6 +199,51 @@ TEST_F(Registration, InternalClassesStayHidden)
     for (const char* name : {"VEKSurfacicPrtCommandHeader", "VEKGuiCommandStackPanel", "VEKKFLUIFrameDirectionExt",
                              "VEKKFLPointMenuPriority"})
         EXPECT_FALSE(isExported(name)) << name;
+}
+
+TEST_F(Registration, NoOtherMetaObjectIsMadeAtLoad)
+{
+    std::set<const VEKMetaClass*> known;
+    const auto withParents = [&](const VEKMetaClass* meta) {
+        for (; meta; meta = meta->GetParent())
+            known.insert(meta);
+    };
+    for (const VEKDictionaryRow* row : Added(&VEKDictionaryContents::rows)) {
+        withParents(row->implementation);
+        withParents(row->interface);
+    }
+    for (const Identifier& identifier : identifiers)
+        withParents(VEKFindMetaObject(identifier.value));
+
+    Texts others;
+    for (const VEKMetaClass* meta : Added(&VEKDictionaryContents::metaObjects))
+        if (!known.contains(meta))
+            others.emplace_back(meta->IsA());
+    EXPECT_THAT(others, IsEmpty());
+}
+
+TEST_F(Registration, ComponentsMadeThroughTheLibraryAnswerTheirRowsAndUnloadingLeavesNothing)
+{
+    {
+        using GetClassObject = HRESULT (*)(const CLSID&, const IID&, void**);
+        const auto getClassObject = reinterpret_cast<GetClassObject>(Symbol("VEKDllGetClassObject"));
+        ASSERT_NE(getClassObject, nullptr);
+        void* factory = nullptr;
+        ASSERT_EQ(getClassObject(GUID::Parse("{728A7E33-1801-4421-90AA-59EEE05F1C66}"), IID_IClassFactory, &factory),
+                  S_OK);
+        const VEKRef<IClassFactory> classObject = VEKAdopt(static_cast<IClassFactory*>(factory));
+        EXPECT_STREQ(classObject->IsA(), "TIEIClassFactoryClassObjectVEKWydProgressTaskUIImpl");
+
+        void* made = nullptr;
+        const IID bridgeId = VEKFindMetaObject("VEKIWydProgressTaskUI")->GetClassId();
+        ASSERT_EQ(classObject->CreateInstance(nullptr, bridgeId, &made), S_OK);
+        const VEKRef<VEKBaseUnknown> bridge = VEKAdopt(static_cast<VEKBaseUnknown*>(made));
+        EXPECT_STREQ(bridge->IsA(), "TIEVEKIWydProgressTaskUIVEKWydProgressTaskUIImpl");
+        EXPECT_STREQ(bridge->GetImpl()->IsA(), "VEKWydProgressTaskUIImpl");
+    }
+    EXPECT_EQ(VEKBaseUnknown::CountLiveObjects(), objectsBefore);
+    ASSERT_EQ(dlclose(library), 0);
+    EXPECT_EQ(dlopen(LibraryPath("Quorlith").c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ TEST_F(BasicUtilities, TheCurrentPartIsTheEditorsElseTheWorkingPaths)
     Utilities::SetWorkingPath(PartBuilder::PathOf(other->GetPart()).Get());
     EXPECT_EQ(Utilities::GetCurrentPart(), part);
     EXPECT_EQ(Utilities::GetCurrentKFLFactory(), part->GetFeatContainer());
+    EXPECT_EQ(Utilities::GetCurrentKFLMultiSelFactory(), part->GetFeatContainer());
+    EXPECT_EQ(Utilities::GetCurrentKFLPrivateFactory(), part->GetFeatContainer());
 
     const VEKPathElement documentAlone(editor->GetDocument());
     editor->SetUIActiveObject(&documentAlone);
@@ -37,8 +39,18 @@ TEST_F(BasicUtilities, TheCurrentPartIsTheEditorsElseTheWorkingPaths)
 
     user.CloseWindow();
     EXPECT_FALSE(Utilities::GetCurrentContainer());
+    EXPECT_FALSE(Utilities::GetCurrentKFLMultiSelFactory());
+    EXPECT_FALSE(Utilities::GetCurrentKFLPrivateFactory());
     EXPECT_FALSE(Utilities::GetWorkingPathFrmEditor());
     Utilities::SetWorkingPath(nullptr);
+}
+
+TEST_F(BasicUtilities, AFeatureManagedAsAGroupInputIsMarkedSo)
+{
+    const Feature point = build.Point();
+    Utilities::ManageAsGroupInput(point);
+    EXPECT_TRUE(VEKISpecAttrAccess_var(point)->GetBoolean(VEKShapeAttr::GroupInput));
+    Utilities::ManageAsGroupInput(nullptr);
 }
 
 TEST_F(BasicUtilities, TheWorkingPathSurvivesBeingSetToItselfAndEndsWhenCleared)

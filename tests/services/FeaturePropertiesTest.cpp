@@ -45,6 +45,9 @@ TEST_F(FeatureProperties, InformationPageShowsOnlyItsLastFilling)
     EXPECT_EQ(factory->Create("VEKIAlias"), nullptr);
     const VEKIEditProperties_var page = VEKAdopt(factory->Create("VEKIEditProperties"));
     page->BuildEditor(new VEKEditorPage(MainWindow(), "Page"));
+    int size = 0;
+    page->SetEditorSize(size);
+    EXPECT_EQ(size, 1) << "medium";
 
     page->SetPropertyValue({Mesh()}, VEKEditReadOnly);
     page->SetPropertyValue({PartBuilder::PathOf(build.Curve({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}))}, VEKEditReadOnly);

@@ -62,6 +62,9 @@ TEST(ProgressBridge, RefusalsLeaveNothingAlive)
               CLASS_E_NOAGGREGATION);
     EXPECT_EQ(made, &made);
     EXPECT_EQ(BridgeFactory()->CreateInstance(nullptr, IID_IClassFactory, &made), E_NOINTERFACE);
+    // Nor does a lock, which the host never needs: it does not unload the library on its own.
+    for (const int lock : {1, 0})
+        EXPECT_EQ(BridgeFactory()->LockServer(lock), S_OK);
     EXPECT_EQ(VEKBaseUnknown::CountLiveObjects(), before);
 }
 

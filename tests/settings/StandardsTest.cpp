@@ -256,6 +256,7 @@ TEST_F(Standards, AxisSystemPanelEditsOneRowForEachValue)
     auto* panel = dynamic_cast<VEKKFLUIStdPanelAdapter*>(VEKStandardEditor::CreatePanel(TopObject(1), room));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Build(), S_OK);
+    EXPECT_EQ(panel->GetTitle(), "Axis system");
     EXPECT_EQ(panel->GetChildCount(), 1);
     EXPECT_THAT(user.Find<VEKDlgFrame>("GlobalFrame")->GetHorizontalTabulations(), ElementsAre(Key(0), Key(2)));
 

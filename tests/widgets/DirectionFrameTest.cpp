@@ -240,6 +240,32 @@ TEST_F(DirectionFrame, TheExtensionNeverKeepsAFrameThatHasEnded)
     other->SetValues(1, 1, 1);
 }
 
+TEST_F(DirectionFrame, ACommandThatKnowsOnlyTheExtensionReachesTheFrameThroughIt)
+{
+    const VEKIKFLDirection_var other = MakeDirection();
+    other->SetElement(Edge());
+    extension->SetDirectionFeature(other);
+    EXPECT_EQ(Line(), "Curve.1");
+
+    const std::pair<const char*, VEKNotification*> sent[] = {
+        {"X Component", extension->GetDirCoordPanelOKNotification()},
+        {"Edit Components", extension->GetDirCoordNotification()},
+        {"Clear Selection", extension->GetDirRemoveNotification()}};
+    for (const auto& [entry, notification] : sent) {
+        Choose(entry);
+        EXPECT_EQ(panel->last.Get(), notification) << entry;
+    }
+    user.PressCancel("PanelCoord");
+
+    extension->SetFrame(nullptr);
+    EXPECT_EQ(extension->GetDirRemoveNotification(), nullptr);
+    extension->SetDirectionFeature(direction);
+    EXPECT_EQ(Line(), "X Component");
+    extension->SetFrame(field.Get());
+    extension->SetDirectionFeature(direction);
+    EXPECT_EQ(Line(), "No selection");
+}
+
 TEST_F(DirectionFrame, ARollBackTakesBackWhatWasTyped)
 {
     Set({1, 0, 0});

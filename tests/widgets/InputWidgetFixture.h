@@ -21,9 +21,10 @@ class RecordingPanel : public VEKFrmDialog
 public:
     RecordingPanel() : VEKFrmDialog(nullptr, "Panel") { SetVisibility(VEKDlgShow); }
 
-    VEKNotifPropagationMode AnalyseNotification(VEKCommand*, VEKNotification* notification) override
+    VEKNotifPropagationMode AnalyseNotification(VEKCommand* from, VEKNotification* notification) override
     {
         heard.push_back(ShortName(notification->IsA()));
+        sender = from;
         last = VEKShare(notification);
         if (const auto react = std::exchange(reactOnce, nullptr))
             react();
@@ -32,6 +33,7 @@ public:
 
     std::vector<std::string> heard;
     VEKRef<VEKNotification> last;
+    VEKCommand* sender = nullptr;    ///< Of the last notification; not held.
     std::function<void()> reactOnce; ///< What the command does on the next notification.
 
 private:
@@ -125,12 +127,15 @@ protected:
         return Sorted(Draw()->GetTexts());
     }
 
-    bool PickLabel(const VEKUnicodeString& text)
+    /// With the right button when `context` is set.
+    bool PickLabel(const VEKUnicodeString& text, bool context = false)
     {
         for (const VEKDrawnShape& shape : Draw()->GetShapes(VEKDrawnShape::Text))
-            if (shape.text == text)
-                return user.Pick(
-                    VEKPixel{shape.box.corner.x + shape.box.width / 2, shape.box.corner.y + shape.box.height / 2});
+            if (shape.text == text) {
+                const VEKPixel middle{shape.box.corner.x + shape.box.width / 2,
+                                      shape.box.corner.y + shape.box.height / 2};
+                return context ? user.RightPick(middle) : user.Pick(middle);
+            }
         return false;
     }
 

@@ -55,6 +55,9 @@ TEST_F(ModesSelectorList, AppendingSelectsAndHighlightsBesideWhatTheListShows)
     EXPECT_THAT(SelectedLines(), ElementsAre(3));
     EXPECT_EQ(list->SizeOfSelection(), 1);
     EXPECT_THAT(Heard(), IsEmpty());
+
+    user.ClickLine("List", 0);
+    EXPECT_EQ(panel->last.Get(), list->SelectorClickNotification());
 }
 
 TEST_F(ModesSelectorList, RemovalKeepsTheSelectionOnItsEntries)

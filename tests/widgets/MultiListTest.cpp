@@ -118,6 +118,23 @@ TEST_F(MultiList, LabelsHideByColumnSelectTheirLineAndEndWithTheList)
     EXPECT_THAT(table.GetSelect(), ElementsAre(2));
     EXPECT_EQ(table.GetFirstLine(), 2);
     EXPECT_THAT(Heard(), ElementsAre("Activate", "ListSelect"));
+    table.ClearSelect();
+    ASSERT_TRUE(PickLabel("C3", true));
+    EXPECT_THAT(table.GetSelect(), ElementsAre(2));
+    EXPECT_THAT(Heard(), ElementsAre("Context", "ListSelect"));
+    user.CloseMenu();
+
+    // The labels are texts: none of them is a feedback container that could ask for a removal.
+    int line = 0;
+    int column = 0;
+    EXPECT_EQ(list->FindKFLUIRepLineAndColumn(list, line, column), E_FAIL);
+    EXPECT_EQ(std::pair(line, column), std::pair(-1, -1));
+    EXPECT_EQ(list->Get3DIndicatorRep(0, 2), nullptr);
+    list->SetOnlyEditMode(1);
+    list->ReceivedRepRemoveNotification(list, list->GetRepRemoveNotification(), nullptr);
+    list->ReceivedRepReplaceNotification(list, list->GetRepReplaceNotification(), nullptr);
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(DrawnTexts(), ElementsAre("B8", "C1", "C2", "C3"));
 
     EndPanel();
     EXPECT_THAT(Labels(), IsEmpty());
@@ -135,6 +152,8 @@ TEST_F(MultiList, AColumnsItemsJoinTheMenuOnlyOverThatColumn)
     EXPECT_THAT(user.MenuOf("Table", 0, -1), ElementsAre("Remove Unused Features"));
 
     list->AddExternalColumnContextualMenu({0}, "Mine", "I_Point", list->GetRepRemoveNotification());
+    EXPECT_EQ(user.MenuOf("Table", 0, 0), ownEntries);
+    list->RemoveExternalColumnContextualMenu("Mine");
     EXPECT_EQ(user.MenuOf("Table", 0, 0), ownEntries);
 }
 

@@ -1,11 +1,13 @@
 #include "InputWidgetFixture.h"
 
 #include <commands/VEKRecord.h>
+#include <quorlith/menus/VEKGuiMenuNotifications.h>
 #include <quorlith/widgets/VEKGuiDlgSeparatorWithLabel.h>
 #include <quorlith/widgets/VEKKFLUISelector.h>
 #include <quorlith/widgets/VEKKFLUIWidgetNotifications.h>
 #include <shape/VEKKFLSettings.h>
 #include <widgets/VEKDlgContextualMenu.h>
+#include <widgets/VEKDlgPushButton.h>
 
 using namespace testing;
 
@@ -20,7 +22,48 @@ protected:
     }
 };
 
+/// A sibling library's own input widget, made of the frame alone: a button whose click it passes on, and one label.
+class OwnWidget : public VEKGuiCommandStackFrame
+{
+public:
+    OwnWidget(VEKDialog* parent, const VEKGuiContextualMenuData& items)
+        : VEKGuiCommandStackFrame(parent, "Own", VEKDlgFrameBorderless, items),
+          button(new VEKDlgPushButton(this, "Button")), label(Create3DLabel())
+    {
+        CreateContextualMenu(this);
+        AddAnalyseNotificationCB(button, button->GetClickNotification(), &OwnWidget::ResendNotificationCB);
+    }
+    ~OwnWidget() override { End3DLabel(label); }
+
+    VEKDlgPushButton* button;
+    VEKGuiTextSymbol* label;
+};
+
 } // namespace
+
+TEST_F(SelectorFrame, AWidgetWithoutFeaturesGoesToNoProfileAndPassesOnWhatItIsAskedTo)
+{
+    auto* own = new OwnWidget(panel, Items({"VEKKFLGoToProfileDefMenu"}));
+    VEKRef<VEKNotification> first;
+    panel->reactOnce = [&] { first = panel->last; };
+    user.RightClick("Own");
+    EXPECT_THAT(Heard(), ElementsAre("CtxMenuActivation", "SelectorActivate"));
+    EXPECT_EQ(first.Get(), own->GetCtxMenuActivation());
+    user.CloseMenu();
+
+    own->button->SendNotification(own, VEKMake<VEKGuiCommandStackGoToProfileNotification>().Get());
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    ASSERT_TRUE(user.Click("Own.Button"));
+    EXPECT_THAT(Heard(), ElementsAre("Click"));
+    EXPECT_EQ(panel->sender, own);
+
+    own->label->AssociateText("Mine");
+    own->label->SetReferenceSpec(build.Point(), 1);
+    ASSERT_TRUE(PickLabel("Mine"));
+    ASSERT_TRUE(PickLabel("Mine", true));
+    EXPECT_THAT(Heard(), ElementsAre("Activate", "Context"));
+}
 
 TEST_F(SelectorFrame, OpeningTheMenuActivatesTheFieldAndAChoiceClimbsToTheCommand)
 {

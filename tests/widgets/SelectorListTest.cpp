@@ -95,6 +95,21 @@ TEST_F(SelectorList, LinesShowTheGivenTextsWhateverTheyResemble)
     EXPECT_THAT(Highlighted(), ElementsAre("Point.1", "Point.2"));
 }
 
+TEST_F(SelectorList, ANewNoSelectionTextWaitsUntilTheListIsEmpty)
+{
+    List* list = Filled(2);
+    list->SetNoSelectionText("Nothing yet");
+    EXPECT_THAT(user.LinesOf("List"), ElementsAre("Point.1", "Point.2"));
+
+    const int both[] = {0, 1};
+    list->RemoveFeature(both, 2);
+    EXPECT_THAT(user.LinesOf("List"), ElementsAre("Nothing yet"));
+    list->SetNoSelectionText("Still nothing");
+    EXPECT_THAT(user.LinesOf("List"), ElementsAre("Still nothing"));
+    list->AddFeature(points[3]);
+    EXPECT_THAT(user.LinesOf("List"), ElementsAre("Point.3"));
+}
+
 TEST_F(SelectorList, RemovalTakesTheGivenLinesAndTheirHighlight)
 {
     List* list = Filled(4);
@@ -154,6 +169,7 @@ TEST_F(SelectorList, EachButtonTellsTheFatherOnceAndChangesNoLine)
 {
     List* list = Filled(2);
     user.ClickLine("List", 1);
+    EXPECT_EQ(panel->last.Get(), list->GetSelectNotification());
     for (const char* button : {"ButAddAfter", "ButAddBefore", "ButRep"})
         user.Click(button);
     EXPECT_EQ(list->GetStatus(), List::Replacing);
@@ -161,6 +177,11 @@ TEST_F(SelectorList, EachButtonTellsTheFatherOnceAndChangesNoLine)
     EXPECT_EQ(list->GetStatus(), List::Appending);
     EXPECT_THAT(Heard(), ElementsAre("FrameSel", "AddAfter", "AddBefore", "Replace", "Remove"));
     EXPECT_EQ(list->GetSize(), 2);
+
+    list->SetSensitivityRemove(VEKDlgDisable);
+    EXPECT_FALSE(user.Click("ButRem"));
+    EXPECT_THAT(UsableButtons(*list), ElementsAre("Add After", "Add Before", "Replace"));
+    EXPECT_THAT(Heard(), IsEmpty());
 }
 
 TEST_F(SelectorList, TheMenuIsForTheLineUnderThePointer)

@@ -2,6 +2,7 @@
 
 #include <foundation/VEKDictionary.h>
 #include <quorlith/widgets/VEKKFLUISelector.h>
+#include <quorlith/widgets/VEKKFLUISelectorNotifications.h>
 #include <quorlith/workbench/VEKIKFLRunCommand.h>
 #include <shape/VEKIKFLAxisExplicit.h>
 #include <shape/VEKIKFLFeatureType.h>
@@ -116,6 +117,8 @@ TEST_F(Selector, TheCountViewNamesTheKindOfTheFirstFeature)
     }
     field->SetFeature(Edge());
     EXPECT_EQ(user.TextOf("Edt"), "");
+    const int* counts = field->GetArrayOfFeatureType();
+    EXPECT_THAT((std::array{counts[0], counts[1], counts[2]}), ElementsAre(0, 0, 1));
 }
 
 TEST_F(Selector, TheFormerFeatureLeavesTheHighlightOnlyWhenAsked)
@@ -218,6 +221,9 @@ TEST_F(Selector, ALabelFollowsTheFeatureOnceEnabled)
     field->ShowAll3DLabel();
     ASSERT_TRUE(PickLabel("Start"));
     EXPECT_THAT(Heard(), ElementsAre("Activate", "ListSelect", "SelectorActivate"));
+    ASSERT_TRUE(PickLabel("Start", true));
+    EXPECT_THAT(Heard(), ElementsAre("Context", "ListSelect", "SelectorActivate"));
+    user.CloseMenu();
 
     field->SetFeature(nullptr);
     EXPECT_THAT(Labels(), IsEmpty());
@@ -239,6 +245,14 @@ TEST_F(Selector, SeveralLabelsAreNumberedAndRemovalDoesNotRenumber)
         field->Refresh3DLabel(index);
     }
     EXPECT_THAT(DrawnTexts(), ElementsAre("P1", "P2"));
+
+    VEKRawCollPV labels;
+    field->GetListOf3DLabels(labels);
+    EXPECT_EQ(labels.Size(), 2);
+    EXPECT_EQ(field->Get3DIndicatorRep(1), nullptr);
+    VEKUnicodeString text;
+    field->Get3DLabelText(text);
+    EXPECT_EQ(text, "P");
 
     field->Remove3DLabel(1);
     EXPECT_THAT(Labels(), ElementsAre("P2=Point.2"));
@@ -262,4 +276,16 @@ TEST_F(Selector, ARequestOnALabelBecomesTheRemoveNotificationUnlessOverridden)
     EXPECT_TRUE(!remove && replace);
     field->ReceivedRepReplaceNotification(nullptr, request.Get(), nullptr);
     EXPECT_EQ(Heard().back(), "RepReplace");
+}
+
+TEST_F(Selector, ARemoveRequestHoldsOnlyRealFeaturesAndHandsOutCopies)
+{
+    const auto request = VEKMake<VEKKFLUISelectorRemoveNotification>();
+    const Features points = Points(2);
+    request->AppendSpecToRemove(points[1]);
+    request->AppendSpecToRemove(nullptr);
+    const Features given = request->GetListOfSpecToRemove();
+    request->AppendSpecToRemove(points[2]);
+    EXPECT_THAT(NamesOf(given), ElementsAre("Point.1"));
+    EXPECT_THAT(NamesOf(request->GetListOfSpecToRemove()), ElementsAre("Point.1", "Point.2"));
 }

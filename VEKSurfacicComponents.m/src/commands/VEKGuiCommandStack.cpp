@@ -44,7 +44,7 @@ VEKIContainer_var BorrowContainerOf(const VEKZEBUIStateCommand* caller)
     if (!caller || VEKGuiBasicUtilitiesServices::GetCurrentContainer())
         return nullptr;
     const VEKISpecObject_var part = caller->GetPart();
-    const VEKIContainer_var container = part ? part->GetFeatContainer() : nullptr;
+    VEKIContainer_var container = part ? part->GetFeatContainer() : nullptr;
     if (container)
         VEKGuiBasicUtilitiesServices::SetWorkingPath(caller->GetWorkingPath().Get());
     return container;

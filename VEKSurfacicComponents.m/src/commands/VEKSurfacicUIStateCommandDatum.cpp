@@ -93,7 +93,7 @@ VEKISpecObject_var RefillDatum(const VEKISpecObject_var& datum, const CopiedResu
 
 VEKISpecObject_var SubstituteDatum(const VEKISpecObject_var& oldDatum, VEKGeometryType type, const CopiedResult& result)
 {
-    const VEKISpecObject_var substitute = CreateEmptyDatum(type);
+    VEKISpecObject_var substitute = CreateEmptyDatum(type);
     const VEKIKvoScopeAccess_var scope = substitute;
     if (!scope || FAILED(scope->SetBody(result.body))) {
         VEKPyvUtilitiesServices::Remove(substitute);
@@ -231,7 +231,7 @@ VEKISpecObject_var VEKSurfacicUIStateCommand::RetireSources(const VEKISpecObject
 
     const VEKISpecObject_var firstSource = _sources->IsEmpty() ? nullptr : (*_sources)[1];
     const VEKISpecObject_var placed = IsMultiSelection(feature) ? feature : firstSource;
-    const VEKISpecObject_var context = placed ? placed->GetFather() : nullptr;
+    VEKISpecObject_var context = placed ? placed->GetFather() : nullptr;
     if (context) {
         const DescriptionInEffect inEffect(*this);
         CopyContextualFlag(firstSource, *_datums);

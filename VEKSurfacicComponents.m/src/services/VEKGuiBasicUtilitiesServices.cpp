@@ -192,7 +192,7 @@ VEKRef<VEKPathElement> VEKGuiBasicUtilitiesServices::GetWorkingPathFrmEditor()
     const VEKFrmEditor* editor = VEKFrmEditor::GetCurrentEditor();
     if (!editor)
         return nullptr;
-    const VEKRef<VEKPathElement> path = VEKMake<VEKPathElement>(editor->GetUIActiveObject());
+    VEKRef<VEKPathElement> path = VEKMake<VEKPathElement>(editor->GetUIActiveObject());
     if (const VEKBaseUnknown* top = (*path)[0]; VEKQuery<VEKDocument>(top))
         path->RemoveElement(top);
     return path;

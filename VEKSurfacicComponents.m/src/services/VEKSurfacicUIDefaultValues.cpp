@@ -62,7 +62,7 @@ HRESULT ReadInto(const VEKISpecAttrAccess_var& bag, const VEKAttrKey& key, Value
 VEKISpecAttrAccess_var Provide(const VEKISpecObject_var& bag, const VEKUnicodeString& name, VEKAttrKind kind,
                                VEKAttrKind elementKind)
 {
-    const VEKISpecAttrAccess_var attributes = bag;
+    VEKISpecAttrAccess_var attributes = bag;
     if (attributes && !attributes->GetAttrKey(name) && FAILED(bag->AddAttribute(name, kind, elementKind)))
         return nullptr;
     return attributes;

@@ -212,13 +212,16 @@ void VEKKFLUISelectorList::ClearList()
     _list->ClearLine();
     ShowNoSelection();
     SetButtonsSensitivity({RemoveButton, ReplaceButton}, VEKDlgDisable);
-    SetHighlight(std::exchange(_features, {}), false);
+    SetHighlight(_features, false);
+    // Emptied in place: a list that is filled again takes the same room.
+    _features.RemoveAll();
 }
 
 void VEKKFLUISelectorList::SetNoSelectionText(const VEKUnicodeString& text)
 {
     _noSelectionText = text;
-    if (_list)
+    // Line 0 of a filled list shows its first feature; the text waits until the list is empty again.
+    if (_list && _features.IsEmpty())
         ShowNoSelection();
 }
 
@@ -366,13 +369,22 @@ void VEKKFLUISelectorList::ElementSelection()
         SetButtonsSensitivity({RemoveButton}, VEKDlgEnableIf(count > 0));
     }
 
-    VEKListValVEKISpecObject_var selected;
-    GetSelectedFeatureList(selected);
     SetHighlight(_features, false);
-    SetHighlight(selected, true);
+    // Read in place: a copy of a long selection would cost as much as highlighting it.
+    const auto isSelectedFeature = [&](int line) { return _list->IsSelected(line) && _features.HasPosition(line + 1); };
+    ChangeHighlight(
+        std::views::iota(0, _list->GetLineCount()) | std::views::filter(isSelectedFeature) |
+            std::views::transform([&](int line) -> const VEKISpecObject_var& { return _features[line + 1]; }),
+        true);
 }
 
 void VEKKFLUISelectorList::SetHighlight(const VEKListValVEKISpecObject_var& features, bool on)
+{
+    ChangeHighlight(features, on);
+}
+
+template <class Features>
+void VEKKFLUISelectorList::ChangeHighlight(Features&& features, bool on)
 {
     VEKHSO* highlighted = CurrentHighlightedSet();
     if (!highlighted)
@@ -380,7 +392,8 @@ void VEKKFLUISelectorList::SetHighlight(const VEKListValVEKISpecObject_var& feat
     const VEKRef<VEKPathElement> workingPath = WorkingPath();
     if (on) {
         for (const VEKISpecObject_var& feature : features)
-            highlighted->AddElements(HighlightPathOf(feature, workingPath).Get());
+            if (feature)
+                highlighted->AddElements(HighlightPathOf(feature, workingPath).Get());
         highlighted->EndAddElements();
     } else if (highlighted->GetSize() > 0) {
         for (const VEKISpecObject_var& feature : features | std::views::reverse)

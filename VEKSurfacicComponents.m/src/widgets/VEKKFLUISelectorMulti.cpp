@@ -151,7 +151,8 @@ HRESULT VEKKFLUISelectorMulti::GetFeature(VEKListValVEKISpecObject_var& features
 
 void VEKKFLUISelectorMulti::SetFeature(const VEKISpecObject_var& givenFeature, VEKBoolean, const VEKUnicodeString& text)
 {
-    const VEKISpecObject_var feature = givenFeature; // It may be one of those that are about to be removed.
+    // A copy, since the given feature may be one of those that are about to be removed.
+    const VEKISpecObject_var feature = givenFeature; // NOLINT(performance-unnecessary-copy-initialization)
     if (!_listMode || !feature)
         RemoveAllFeatures();
     VEKKFLUISelectorList* list = GetKFLSelectorList();
@@ -206,6 +207,8 @@ void VEKKFLUISelectorMulti::RemoveLines(const std::vector<int>& lines)
 void VEKKFLUISelectorMulti::SetNoSelectionText(const VEKUnicodeString& text)
 {
     _noSelectionText = text;
+    if (_panel)
+        _panel->SetNoSelectionText(text);
     if (Size() == 0)
         ShowOnlyFeature(nullptr, "");
 }
@@ -233,8 +236,6 @@ void VEKKFLUISelectorMulti::ShowOnlyFeature(const VEKISpecObject_var& feature, c
     VEKKFLUISelector::SetFeature(feature, true, text);
     _counted.RemoveAll();
     Recount();
-    if (_panel && Size() == 0)
-        _panel->SetNoSelectionText(_noSelectionText);
 }
 
 void VEKKFLUISelectorMulti::Recount()

@@ -88,7 +88,7 @@ VEKIKFLRunCommand_var GetVEKIKFLRunCommandInterface(const char* startUpName, VEK
     catalog->ListMembers(startUpName, candidates);
     for (const VEKISpecObject_var& candidate : candidates) {
         startUp = candidate;
-        if (const VEKIKFLRunCommand_var runCommand = candidate)
+        if (VEKIKFLRunCommand_var runCommand = candidate)
             return runCommand;
     }
     return nullptr;

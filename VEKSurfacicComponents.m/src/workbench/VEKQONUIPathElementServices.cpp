@@ -21,9 +21,6 @@ bool IsFunctionalSet(const VEKBaseUnknown& element)
 
 } // namespace
 
-VEKQONUIPathElementServices::VEKQONUIPathElementServices() = default;
-VEKQONUIPathElementServices::~VEKQONUIPathElementServices() = default;
-
 HRESULT VEKQONUIPathElementServices::FilterPathElement(VEKPathElement* iPath, VEKSurfPathElementFilterMode iMode,
                                                        VEKPathElement*& oPath)
 {

@@ -11,7 +11,12 @@
 
 VEK_IMPLEMENT_COMPONENT(VEKSurfacicCheckHeader, VEKCheckHeader);
 
-constinit VEKWeak<VEKCommand> VEKSurfacicCheckHeader::_p2DModeCommand;
+VEKWeak<VEKCommand>& VEKSurfacicCheckHeader::_p2DModeCommand()
+{
+    static VEKWeak<VEKCommand> command;
+    return command;
+}
+
 VEKCallback VEKSurfacicCheckHeader::_windowCreationCB = 0;
 VEKCallback VEKSurfacicCheckHeader::_windowDeletionCB = 0;
 VEKCallback VEKSurfacicCheckHeader::_windowActivationCB = 0;
@@ -121,13 +126,13 @@ void VEKSurfacicCheckHeader::StartModeCommand() const
 {
     Delete2DModeCommand();
     if (!_className.IsEmpty() && !_loadName.IsEmpty())
-        _p2DModeCommand =
+        _p2DModeCommand() =
             VEKQuery<VEKCommand>(VEKCreateExternalObject(_className.CStr(), nullptr, _loadName.CStr(), _argument));
 }
 
 void VEKSurfacicCheckHeader::Delete2DModeCommand()
 {
-    if (const VEKRef command = VEKShare(std::exchange(_p2DModeCommand, nullptr).Get())) {
+    if (const VEKRef command = VEKShare(std::exchange(_p2DModeCommand(), nullptr).Get())) {
         command->RequestStatusChange(VEKCommandMsgCancel);
         command->RequestDelayedDestruction();
     }
@@ -150,7 +155,7 @@ void VEKSurfacicCheckHeader::Check2DModeHeader(int iNumber, VEKBoolean iStart)
         UncheckModesBut(iNumber);
         if (iStart)
             header->StartModeCommand();
-        else if (_p2DModeCommand && header->_className != _p2DModeCommand->IsA())
+        else if (_p2DModeCommand() && header->_className != _p2DModeCommand()->IsA())
             Delete2DModeCommand();
     }
     header->SetIconBoxAutoSelect(true);
@@ -223,7 +228,7 @@ void VEKSurfacicCheckHeader::InitializeHeader()
 
 void VEKSurfacicCheckHeader::InitializeCurrentCommand()
 {
-    _p2DModeCommand = nullptr;
+    _p2DModeCommand() = nullptr;
 }
 
 void VEKSurfacicCheckHeader::Sync2DMode()

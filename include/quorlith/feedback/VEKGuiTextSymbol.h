@@ -93,7 +93,7 @@ private:
     VEKRef<VEK3DCustomRep> BuildRep(unsigned color) const;
     void Display(VEKRef<VEK3DCustomRep> rep);
 
-    static VEKGuiTextSymbolManager _TextSymbolManager;
+    static VEKGuiTextSymbolManager _TextSymbolManager; // NOLINT(bugprone-reserved-identifier): its exported name
 
     VEKRef<VEKKFLUIEditNotification> _editNotification;
     VEKRef<VEKKFLUIActivateNotification> _activateNotification;

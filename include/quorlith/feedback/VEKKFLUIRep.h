@@ -248,7 +248,7 @@ protected:
 
     void SendToFather(VEKNotification* notification) { SendNotification(GetFather(), notification); }
 
-    static VEKKFLUIRepManager _KFLUIRepManager;
+    static VEKKFLUIRepManager _KFLUIRepManager; // NOLINT(bugprone-reserved-identifier): its exported name
 
     VEKWeak<VEKISO> _iso;
     VEKRef<VEK4x4Matrix> _matrix;

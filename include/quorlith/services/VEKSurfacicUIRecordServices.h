@@ -24,7 +24,9 @@ public:
 private:
     static bool ReadReplayedLevel(const char* name, VEKBoolean& oReplaying);
 
+    // NOLINTBEGIN(bugprone-reserved-identifier): the members' exported names
     static int _RecordLevel;
     static int _HigherStoredLevel;
     static VEKListValVEKUnicodeString _ListOfWarnings;
+    // NOLINTEND(bugprone-reserved-identifier)
 };

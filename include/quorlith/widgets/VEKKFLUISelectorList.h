@@ -74,7 +74,7 @@ public:
     virtual void ClearSelect();
     /// The caller releases the array with `free`; it is null when no line is selected.
     virtual void GetSelectPosition(int*& lines, int& count);
-    /// Also writes the text into line 0, whatever that line shows.
+    /// An empty list shows it at once, a filled one when it is next empty.
     virtual void SetNoSelectionText(const VEKUnicodeString& text);
     virtual void SetSensitivityRemove(unsigned long sensitivity);
     /// Sent to the father after each change of the selection.
@@ -117,6 +117,8 @@ private:
 
     void ElementSelection();
     void SetHighlight(const VEKListValVEKISpecObject_var& features, bool on);
+    template <class Features>
+    void ChangeHighlight(Features&& features, bool on);
 
     VEKDlgSelectorList* _list = nullptr;
     std::array<VEKDlgPushButton*, ButtonCount> _buttons{};

@@ -15,8 +15,8 @@ public:
         StopAtFunctionalSets = 1 ///< A pick inside a functional set selects the outermost such set.
     };
 
-    VEKQONUIPathElementServices();
-    ~VEKQONUIPathElementServices();
+    VEKQONUIPathElementServices() = default;
+    ~VEKQONUIPathElementServices() = default;
 
     /// Lets every user filter on the path, from the leaf up, replace it. The caller releases `oPath`, which is the
     /// very path given when no filter replaced it; that path is then also the one that gets cut.

@@ -97,7 +97,8 @@ private:
     VEKString _className;
     void* _argument = nullptr;
 
-    static VEKWeak<VEKCommand> _p2DModeCommand;
+    /// The one flat-mode command that runs, or null. Made on first use, so that loading the library builds nothing.
+    static VEKWeak<VEKCommand>& _p2DModeCommand();
     static VEKCallback _windowCreationCB;
     static VEKCallback _windowDeletionCB;
     static VEKCallback _windowActivationCB;

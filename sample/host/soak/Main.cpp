@@ -18,8 +18,12 @@
 #include <topology/VEKModelerFaults.h>
 
 #include <charconv>
+#include <csignal>
 #include <deque>
 #include <iostream>
+
+// Called by the sanitizers before they end the process; absent from a build without them.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {
 constexpr int brokenRule = 1;
@@ -32,7 +36,8 @@ constexpr const char* usage = R"(usage: quorlith-soak --seed S --actions N
 Lets a random user, drawn from the seed, perform N actions on the sample's workbench. Whenever every command has
 ended it checks that no stack, label, time-out or panel is left, that no feature points to a removed one and that a
 cancelled command left its part as it found it; whenever the last window closes, that no object is left alive.
-On a broken rule it prints the seed and the last actions, and exits with status 1.
+On a broken rule it prints the seed and the last actions, and exits with status 1; on a crash or a sanitizer's
+error it prints them before the process ends. It always prints how many actions of each kind it performed.
 )";
 
 struct Request
@@ -75,6 +80,7 @@ public:
 
     int Run()
     {
+        const CrashReport crashReport(*this);
         const long liveAtStart = CountLiveObjects();
         for (long done = 0; done < _request.actions; ++done) {
             if (auto broken = Act())
@@ -93,16 +99,20 @@ private:
     std::optional<std::string> Act()
     {
         const RandomUser::Kind kind = _user.Choose();
-        std::string line;
+        // Named before it is done, so that a crash in it shows what it was.
+        Remember(std::string(RandomUser::NameOf(kind)) + " ...");
         try {
             _user.EnsureWindow();
-            _rests.Before(kind == RandomUser::Kind::Cancel);
-            line = _user.Do(kind);
+            // Closing a command's panel cancels it as its Cancel button does.
+            _rests.Before(kind == RandomUser::Kind::Cancel || kind == RandomUser::Kind::Close);
+            const std::string active = DescribeActiveCommand();
+            const bool faultWaits = VEKModelerFaults::IsPending();
+            _lastActions.back() = active + _user.Do(kind);
+            if (faultWaits && !VEKModelerFaults::IsPending())
+                ++_modelerErrors;
         } catch (const std::exception& error) {
-            Remember(RandomUser::NameOf(_user.LastKind()));
             return "an error escaped: " + std::string(error.what());
         }
-        Remember(DescribeActiveCommand() + line);
         return _rests.After(_user.user);
     }
 
@@ -117,7 +127,21 @@ private:
     static long CountLiveObjects() { return VEKBaseUnknown::CountLiveObjects() - VEKPixelImage::CountLiveImages(); }
 
     /// Unchecks the toggles that run a command of their own beside the editors', as the flat display modes do.
+    /// A flat mode is kept by each part and comes back when a window on it is active again, so the user goes
+    /// through every window and switches off what its part shows.
     void TurnModesOff()
+    {
+        const VEKFrmLayout* layout = VEKFrmLayout::GetCurrentLayout();
+        const std::vector<VEKFrmWindow*> windows = layout ? layout->GetWindows() : std::vector<VEKFrmWindow*>();
+        for (VEKFrmWindow* window : windows) {
+            _user.user.SwitchTo(window);
+            TurnCheckedHeadersOff();
+        }
+        if (windows.empty())
+            TurnCheckedHeadersOff();
+    }
+
+    void TurnCheckedHeadersOff()
     {
         const VEKListPtrVEKCommandHeader& headers = VEKCommandHeader::GetHeaderList();
         std::vector<VEKString> checked;
@@ -169,17 +193,61 @@ private:
         for (int kind = 0; kind < RandomUser::KindCount; ++kind)
             total += _user.Count(static_cast<RandomUser::Kind>(kind));
         std::cout << "seed " << _request.seed << ": " << total << " actions, " << _rests.RestsChecked()
-                  << " rests checked, chains of up to " << _rests.DeepestChain() << " commands\n";
+                  << " rests checked, " << _rests.CancelsChecked() << " cancelled commands checked, chains of up to "
+                  << _rests.DeepestChain() << " commands, " << _modelerErrors << " modeler errors raised\n";
         for (int kind = 0; kind < RandomUser::KindCount; ++kind) {
             const auto each = static_cast<RandomUser::Kind>(kind);
             std::cout << "  " << RandomUser::NameOf(each) << ": " << _user.Count(each) << '\n';
         }
     }
 
+    /// While it lives, a crash or a sanitizer's error prints the seed and the last actions before the process ends.
+    class CrashReport
+    {
+    public:
+        explicit CrashReport(Soak& soak)
+        {
+            dying = &soak;
+            for (const int signal : crashSignals)
+                std::signal(signal, OnSignal);
+            if (__sanitizer_set_death_callback)
+                __sanitizer_set_death_callback(OnDeath);
+        }
+        ~CrashReport()
+        {
+            for (const int signal : crashSignals)
+                std::signal(signal, SIG_DFL);
+            if (__sanitizer_set_death_callback)
+                __sanitizer_set_death_callback(nullptr);
+            dying = nullptr;
+        }
+        CrashReport(const CrashReport&) = delete;
+        CrashReport& operator=(const CrashReport&) = delete;
+
+    private:
+        static constexpr int crashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+
+        static void OnDeath()
+        {
+            // The process ends whatever happens, so the report need not be safe for a signal.
+            if (Soak* soak = std::exchange(dying, nullptr))
+                soak->Report("the process is ending on an error");
+        }
+        static void OnSignal(int signal)
+        {
+            OnDeath();
+            std::signal(signal, SIG_DFL);
+            std::raise(signal);
+        }
+
+        static inline Soak* dying = nullptr;
+    };
+
     Request _request;
     RandomUser _user;
     RestChecks _rests;
     std::deque<std::string> _lastActions;
+    long _modelerErrors = 0;
 };
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <commands/VEKTransaction.h>
 #include <host/PartBuilder.h>
 #include <host/PartWindow.h>
+#include <scene/VEKRecordingRender.h>
+#include <scene/VEKViewer.h>
 #include <shape/VEKGeometricTypes.h>
 #include <shape/VEKPyvUtilitiesBody.h>
 #include <shape/VEKPyvUtilitiesServices.h>
@@ -19,6 +21,7 @@
 #include <widgets/VEKDlgSpinner.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -59,7 +62,8 @@ constexpr KindRow kinds[] = {
 static_assert(std::size(kinds) == RandomUser::KindCount);
 
 constexpr int mostWindows = 4;
-/// The sample's commands, twice over so that they come more often than its toggles.
+/// The sample's commands, twice over so that they come more often than the toggles, which follow: the sample's and
+/// the flat display modes with their viewpoint lock.
 constexpr const char* sampleHeaders[] = {
     "VEKTorvanePoint",
     "VEKTorvaneLine",
@@ -67,17 +71,25 @@ constexpr const char* sampleHeaders[] = {
     "VEKTorvaneNear",
     "VEKTorvaneExtract",
     "VEKTorvaneExtrude",
+    "SampleGallery",
     "VEKTorvanePoint",
     "VEKTorvaneLine",
     "VEKTorvaneIntersect",
     "VEKTorvaneNear",
     "VEKTorvaneExtract",
     "VEKTorvaneExtrude",
+    "SampleGallery",
     "VEKTorvaneDatumMode",
     "VEKTorvaneKeepMode",
     "VEKTorvaneNoKeepMode",
     "VEKTorvaneSnapGrid",
     "VEKTorvaneGridFeaturizationMode",
+    "No3dbackgroundHeader",
+    "UnpickablelowlightbackgroundHeader",
+    "UnpickablebackgroundHeader",
+    "LowlightbackgroundHeader",
+    "PickablevisiblebackgroundHeader",
+    "LockcurrentviewpointHeader",
 };
 constexpr int longestWait = 1000; // Milliseconds: longer than any fade.
 constexpr float halfExtent = 90;  // Model units: what the viewer shows around the origin.
@@ -112,6 +124,30 @@ std::vector<VEKDialog*> FrontWidgets(const SimulatedUser& user)
         GatherWidgets(*panels.front(), widgets);
     std::erase_if(widgets, [](const VEKDialog* widget) { return widget->GetName().IsEmpty(); });
     return widgets;
+}
+
+/// Whether the text names the feature, and not merely one whose name begins with its own, as "Point.10" does "Point.1".
+bool Names(const std::string& text, const std::string& name)
+{
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if (end == text.size() || !std::isdigit(static_cast<unsigned char>(text[end])))
+            return true;
+    }
+    return false;
+}
+
+/// The features whose names the front panel shows: most likely the inputs of the running command.
+std::vector<VEKISpecObject_var> ShownFeatures(const SimulatedUser& user, const VEKListValVEKISpecObject_var& features)
+{
+    std::string shown;
+    for (const VEKDialog* widget : FrontWidgets(user))
+        shown += user.TextOf(widget->GetName().Str()) + '\n';
+    std::vector<VEKISpecObject_var> named;
+    for (const VEKISpecObject_var& feature : features)
+        if (Names(shown, feature->GetName().Str()))
+            named.push_back(feature);
+    return named;
 }
 
 } // namespace
@@ -157,7 +193,6 @@ void RandomUser::EnsureWindow()
 std::string RandomUser::Do(Kind kind)
 {
     EnsureWindow();
-    _lastKind = kind;
     ++_counts[static_cast<int>(kind)];
     switch (kind) {
     case Kind::Start: return StartAny();
@@ -239,6 +274,25 @@ VEKISpecObject_var RandomUser::AnyFeature(bool toolsToo)
 
 VEKPixel RandomUser::AnyPixel()
 {
+    // Mostly over something that the viewer shows: the part, and the labels and handles of the running command.
+    if (const VEKViewer* viewer = VEKFrmLayout::FindCurrentViewer(); viewer && Chance(0.6)) {
+        VEKRecordingRender render(*viewer);
+        viewer->Draw(render);
+        // A kind first, so that a few labels among many edges are met as often.
+        std::vector<std::vector<VEKDrawnShape>> byKind;
+        for (const auto kind : {VEKDrawnShape::Polyline, VEKDrawnShape::Face, VEKDrawnShape::Marker,
+                                VEKDrawnShape::Text, VEKDrawnShape::Image})
+            if (std::vector<VEKDrawnShape> shapes = render.GetShapes(kind); !shapes.empty())
+                byKind.push_back(std::move(shapes));
+        if (!byKind.empty()) {
+            const std::vector<VEKDrawnShape>& shapes = byKind[Below(static_cast<int>(byKind.size()))];
+            const VEKDrawnShape& shape = shapes[Below(static_cast<int>(shapes.size()))];
+            if (shape.kind == VEKDrawnShape::Text || shape.kind == VEKDrawnShape::Image)
+                return {shape.box.corner.x + shape.box.width / 2, shape.box.corner.y + shape.box.height / 2};
+            if (!shape.points.empty())
+                return viewer->ToPixel(shape.points[Below(static_cast<int>(shape.points.size()))]);
+        }
+    }
     const VEKViewport size;
     return {static_cast<float>(Below(size.width)), static_cast<float>(Below(size.height))};
 }
@@ -383,39 +437,45 @@ std::string RandomUser::OpenWindow()
     return "open a window on a new part";
 }
 
-std::string RandomUser::SwitchWindow()
+std::optional<int> RandomUser::AnyWindow()
 {
     const VEKFrmLayout* layout = VEKFrmLayout::GetCurrentLayout();
-    const std::vector<VEKFrmWindow*> windows = layout ? layout->GetWindows() : std::vector<VEKFrmWindow*>();
-    if (windows.empty())
+    const int count = layout ? static_cast<int>(layout->GetWindows().size()) : 0;
+    return count > 0 ? std::optional(Below(count)) : std::nullopt;
+}
+
+std::string RandomUser::SwitchWindow()
+{
+    const std::optional<int> number = AnyWindow();
+    if (!number)
         return "switch windows: none";
-    const int number = Below(static_cast<int>(windows.size()));
-    user.SwitchTo(windows[number]);
-    return "switch to window " + std::to_string(number);
+    user.SwitchTo(VEKFrmLayout::GetCurrentLayout()->GetWindows()[*number]);
+    return "switch to window " + std::to_string(*number);
 }
 
 std::string RandomUser::CloseWindow()
 {
-    const VEKFrmLayout* layout = VEKFrmLayout::GetCurrentLayout();
-    const std::vector<VEKFrmWindow*> windows = layout ? layout->GetWindows() : std::vector<VEKFrmWindow*>();
-    if (windows.empty())
+    const std::optional<int> number = AnyWindow();
+    if (!number)
         return "close a window: none";
-    const int number = Below(static_cast<int>(windows.size()));
-    user.CloseWindow(windows[number]);
-    return "close window " + std::to_string(number);
+    user.CloseWindow(VEKFrmLayout::GetCurrentLayout()->GetWindows()[*number]);
+    return "close window " + std::to_string(*number);
 }
 
 std::string RandomUser::DeleteInput()
 {
     if (!VEKCommandSelector::GetCurrent().GetActiveCommand())
         return "delete an input: no command runs";
-    const VEKISpecObject_var feature = AnyFeature();
+    // Mostly what the command's panel shows it uses; now and then anything else of the part.
+    const std::vector<VEKISpecObject_var> inputs = ShownFeatures(user, PartPicture::FeaturesOf(CurrentPart()));
+    const bool anyOther = inputs.empty() || Chance(0.2);
+    const VEKISpecObject_var feature = anyOther ? AnyFeature() : inputs[Below(static_cast<int>(inputs.size()))];
     if (!feature)
         return "delete an input: the part is empty";
     const std::string name = feature->GetName().Str();
     const VEKTransaction transaction;
     VEKPyvUtilitiesServices::Remove(feature);
-    return "delete " + name + " under the running command";
+    return "delete " + name + (anyOther ? "" : ", which the panel shows,") + " under the running command";
 }
 
 std::string RandomUser::ModelerFault()

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -52,7 +53,6 @@ public:
     /// Does one action of that kind, and answers what it did, as a line for the log.
     std::string Do(Kind kind);
 
-    Kind LastKind() const { return _lastKind; }
     /// How many actions of that kind were tried.
     long Count(Kind kind) const { return _counts[static_cast<int>(kind)]; }
 
@@ -79,6 +79,8 @@ private:
     std::string AnswerNextBox();
     std::string Wait();
     std::string OpenWindow();
+    /// The number of a window of the layout, drawn at random; none when no window is open.
+    std::optional<int> AnyWindow();
     std::string SwitchWindow();
     std::string CloseWindow();
     std::string DeleteInput();
@@ -89,6 +91,5 @@ private:
 
     std::mt19937_64 _random;
     std::array<long, KindCount> _counts{};
-    Kind _lastKind = Kind::Wait;
     int _partsMade = 0;
 };

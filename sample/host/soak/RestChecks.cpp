@@ -112,7 +112,7 @@ std::optional<std::string> RestChecks::CheckRest(const SimulatedUser& user) cons
     return std::nullopt;
 }
 
-std::optional<std::string> RestChecks::CheckCancelledPart() const
+std::optional<std::string> RestChecks::CheckCancelledPart()
 {
     // Pressing a command's button brings up a window of its editor first.
     const VEKFrmEditor* editor = VEKFrmEditor::GetCurrentEditor();
@@ -120,6 +120,7 @@ std::optional<std::string> RestChecks::CheckCancelledPart() const
     if (!editor || chain == _chains.end() || chain->second.lengthBefore != 1 || !chain->second.knowsPart ||
         !ChainOf(*editor).empty())
         return std::nullopt;
+    ++_cancelsChecked;
     const PartPicture now(PartOf(*editor));
     if (now == chain->second.partAtStart)
         return std::nullopt;

@@ -27,6 +27,8 @@ public:
     static bool AnyCommandRuns();
 
     long RestsChecked() const { return _restsChecked; }
+    /// How many cancelled commands had their part compared with what it was before them.
+    long CancelsChecked() const { return _cancelsChecked; }
     /// The most commands seen in one chain.
     int DeepestChain() const { return _deepestChain; }
 
@@ -45,11 +47,12 @@ private:
 
     void FollowChains();
     std::optional<std::string> CheckRest(const SimulatedUser& user) const;
-    std::optional<std::string> CheckCancelledPart() const;
+    std::optional<std::string> CheckCancelledPart();
 
     std::map<const VEKFrmEditor*, Chain> _chains;
     bool _busy = false;
     bool _isCancel = false;
     long _restsChecked = 0;
+    long _cancelsChecked = 0;
     int _deepestChain = 0;
 };
