@@ -56,7 +56,8 @@ protected:
 private:
     struct Line
     {
-        Cells cells;
+        /// The flags below take the room that the texts leave at their end.
+        [[no_unique_address]] Cells cells;
         bool selected = false;
         bool cleared = false;
     };
