@@ -14,6 +14,8 @@ int LastPosition(const VEKPathElement& path, Test test)
     return position;
 }
 
+constexpr std::size_t usualDepth = 6;
+
 bool IsOfLateType(const VEKBaseUnknown& object, const char* typeName)
 {
     return object.GetLateType() && object.GetLateType()->IsSubTypeOf(typeName);
@@ -34,8 +36,12 @@ VEKBaseUnknown* VEKPathElement::operator[](int position) const
 
 void VEKPathElement::AddChildElement(VEKBaseUnknown* element)
 {
-    if (element)
-        _elements.push_back(VEKShare(element->GetImpl()));
+    if (!element)
+        return;
+    // Most paths are a few levels deep: one block for them, not a new one at each level.
+    if (_elements.capacity() == 0)
+        _elements.reserve(usualDepth);
+    _elements.push_back(VEKShare(element->GetImpl()));
 }
 
 void VEKPathElement::RemoveElement(const VEKBaseUnknown* element)

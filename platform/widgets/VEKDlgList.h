@@ -1,5 +1,6 @@
 #pragma once
 
+#include <widgets/ListCells.h>
 #include <widgets/VEKDlgNotifications.h>
 #include <widgets/VEKDlgTextArea.h>
 
@@ -44,7 +45,7 @@ class VEK_API VEKDlgList : public VEKDlgTextArea
     VEKDlgContextualMenu* RightClickLine(int line);
 
 protected:
-    using Cells = std::vector<VEKUnicodeString>;
+    using Cells = ListCells;
     using VEKDlgTextArea::VEKDlgTextArea;
 
     bool HasLine(int line) const { return line >= 0 && line < GetLineCount(); }
@@ -55,7 +56,8 @@ protected:
 private:
     struct Line
     {
-        Cells cells;
+        /// The flags below take the room that the texts leave at their end.
+        [[no_unique_address]] Cells cells;
         bool selected = false;
         bool cleared = false;
     };
