@@ -30,7 +30,7 @@ public:
     bool IsValuated(const VEKAttrKey& key) const override { return GetListSize(key) > 0; }
     int GetListSize(const VEKAttrKey& key) const override
     {
-        const std::vector<VEKAttrValue>* values = Impl().FindValues(key);
+        const VEKAttrValues* values = Impl().FindValues(key);
         return values ? static_cast<int>(values->size()) : 0;
     }
     HRESULT Unset(const VEKAttrKey& key) override { return Impl().Unset(key); }

@@ -49,9 +49,7 @@ void VEKSpecObject::Instantiate(const VEKStartUp& startUp, VEKContainer& contain
     _container = &container;
     _rank = rank;
     SetLateType(&VEKLateType::Named(startUp.type.Str()));
-    _state.attributes.reserve(startUp.attributes.size());
-    for (const VEKAttrDefinition& definition : startUp.attributes)
-        _state.attributes.push_back({definition, {}});
+    _state.attributes.resize(startUp.attributes.size());
 }
 
 VEKSpecObject::State& VEKSpecObject::Edit()
@@ -101,22 +99,28 @@ HRESULT VEKSpecObject::AddAttribute(const VEKUnicodeString& name, VEKAttrKind ki
     const bool list = kind == VEKAttrList;
     const VEKAttrKind held = list ? elementKind : kind;
     // The type's build function knows nothing of the new attribute, so only a pointing counts as an input.
-    Edit().attributes.push_back({{name, held, list, !IsPointing(held)}, {}});
+    State& state = Edit();
+    state.added.push_back({name, held, list, !IsPointing(held)});
+    state.attributes.emplace_back();
     return S_OK;
 }
 
 std::size_t VEKSpecObject::FindAttribute(const VEKAttrKey& key) const
 {
-    // The type's own definitions are read where they are shared, and so likely to be in the cache.
-    const std::vector<VEKAttrDefinition>& ofType = _startUp->attributes;
     for (std::size_t attribute = 0; attribute < _state.attributes.size(); ++attribute)
-        if ((attribute < ofType.size() ? ofType[attribute] : _state.attributes[attribute].definition).name ==
-            key.GetName())
+        if (Definition(attribute).name == key.GetName())
             return attribute;
     return NoAttribute;
 }
 
-const std::vector<VEKAttrValue>* VEKSpecObject::FindValues(const VEKAttrKey& key) const
+const VEKAttrDefinition& VEKSpecObject::Definition(std::size_t attribute) const
+{
+    // The type's own definitions are shared, and so likely to be in the cache.
+    const std::vector<VEKAttrDefinition>& ofType = _startUp->attributes;
+    return attribute < ofType.size() ? ofType[attribute] : _state.added[attribute - ofType.size()];
+}
+
+const VEKAttrValues* VEKSpecObject::FindValues(const VEKAttrKey& key) const
 {
     const std::size_t attribute = FindAttribute(key);
     return attribute == NoAttribute ? nullptr : &_state.attributes[attribute].values;
@@ -127,8 +131,8 @@ const VEKAttrValue* VEKSpecObject::GetValue(const VEKAttrKey& key, int index) co
     const std::size_t attribute = FindAttribute(key);
     if (attribute == NoAttribute)
         return nullptr;
-    const auto& [definition, values] = _state.attributes[attribute];
-    const auto offset = static_cast<std::size_t>(definition.list ? index - 1 : index);
+    const VEKAttrValues& values = _state.attributes[attribute].values;
+    const auto offset = static_cast<std::size_t>(Definition(attribute).list ? index - 1 : index);
     return offset < values.size() ? &values[offset] : nullptr;
 }
 
@@ -137,7 +141,7 @@ HRESULT VEKSpecObject::SetValue(const VEKAttrKey& key, VEKAttrValue value, int i
     const std::size_t attribute = FindAttribute(key);
     if (attribute == NoAttribute)
         return E_FAIL;
-    const bool list = _state.attributes[attribute].definition.list;
+    const bool list = Definition(attribute).list;
     const std::size_t size = _state.attributes[attribute].values.size();
     if (!list && IsEmptyObject(value))
         return Unset(key);
@@ -157,8 +161,7 @@ HRESULT VEKSpecObject::SetValue(const VEKAttrKey& key, VEKAttrValue value, int i
 HRESULT VEKSpecObject::InsertValue(const VEKAttrKey& key, VEKAttrValue value, int position)
 {
     const std::size_t attribute = FindAttribute(key);
-    if (attribute == NoAttribute || !_state.attributes[attribute].definition.list || position < 1 ||
-        !Accepts(attribute, value))
+    if (attribute == NoAttribute || !Definition(attribute).list || position < 1 || !Accepts(attribute, value))
         return E_FAIL;
     Insert(attribute, std::move(value), static_cast<std::size_t>(position - 1));
     return S_OK;
@@ -178,7 +181,7 @@ HRESULT VEKSpecObject::ReplaceInput(const VEKAttrKey& key, const VEKISpecObject_
                                     const VEKISpecObject_var& oldInput)
 {
     const std::size_t attribute = FindAttribute(key);
-    if (attribute == NoAttribute || _state.attributes[attribute].definition.kind != VEKAttrSpecObject || !newInput ||
+    if (attribute == NoAttribute || Definition(attribute).kind != VEKAttrSpecObject || !newInput ||
         newInput->IsRemoved() || Of(newInput)->DependsOn(this))
         return E_FAIL;
 
@@ -195,7 +198,7 @@ HRESULT VEKSpecObject::ReplaceInput(const VEKAttrKey& key, const VEKISpecObject_
 
 bool VEKSpecObject::Accepts(std::size_t attribute, const VEKAttrValue& value) const
 {
-    const VEKAttrKind kind = _state.attributes[attribute].definition.kind;
+    const VEKAttrKind kind = Definition(attribute).kind;
     if (IsRemoved() || !IsOfKind(value, kind))
         return false;
     if (!IsPointing(kind))
@@ -212,33 +215,34 @@ bool VEKSpecObject::Accepts(std::size_t attribute, const VEKAttrValue& value) co
 
 VEKSpecObject* VEKSpecObject::TargetOf(std::size_t attribute, const VEKAttrValue& value) const
 {
-    return IsPointing(_state.attributes[attribute].definition.kind) ? Of(std::get<VEKBaseUnknown_var>(value)) : nullptr;
+    return IsPointing(Definition(attribute).kind) ? Of(std::get<VEKBaseUnknown_var>(value)) : nullptr;
 }
 
 void VEKSpecObject::Insert(std::size_t attribute, VEKAttrValue value, std::size_t offset)
 {
-    if (_state.attributes[attribute].definition.kind == VEKAttrComponent)
+    if (Definition(attribute).kind == VEKAttrComponent)
         TargetOf(attribute, value)->LeaveFather();
-    std::vector<VEKAttrValue>& values = Edit().attributes[attribute].values;
+    VEKAttrValues& values = Edit().attributes[attribute].values;
     Link(attribute, value);
-    values.insert(values.begin() + static_cast<long>(std::min(offset, values.size())), std::move(value));
+    values.insert(std::min(offset, values.size()), std::move(value));
     AttributeChanged(attribute);
 }
 
 void VEKSpecObject::Erase(std::size_t attribute, std::size_t offset)
 {
-    std::vector<VEKAttrValue>& values = Edit().attributes[attribute].values;
+    VEKAttrValues& values = Edit().attributes[attribute].values;
     Unlink(attribute, values[offset]);
-    values.erase(values.begin() + static_cast<long>(offset));
+    values.erase(offset);
     AttributeChanged(attribute);
 }
 
 void VEKSpecObject::Forget(std::size_t attribute, const VEKSpecObject& target)
 {
-    const std::vector<VEKAttrValue>& values = _state.attributes[attribute].values;
-    const auto last = std::find_if(values.rbegin(), values.rend(),
-                                   [&](const VEKAttrValue& value) { return TargetOf(attribute, value) == &target; });
-    Erase(attribute, static_cast<std::size_t>(values.rend() - last) - 1);
+    const VEKAttrValues& values = _state.attributes[attribute].values;
+    std::size_t offset = values.size();
+    while (offset > 0 && TargetOf(attribute, values[offset - 1]) != &target)
+        --offset;
+    Erase(attribute, offset - 1);
 }
 
 // Pointings
@@ -249,7 +253,7 @@ void VEKSpecObject::Link(std::size_t attribute, const VEKAttrValue& value)
     if (!target)
         return;
     target->_users.push_back({this, attribute});
-    if (_state.attributes[attribute].definition.kind == VEKAttrComponent)
+    if (Definition(attribute).kind == VEKAttrComponent)
         target->_father = this;
 }
 
@@ -259,7 +263,7 @@ void VEKSpecObject::Unlink(std::size_t attribute, const VEKAttrValue& value)
     if (!target)
         return;
     target->_users.erase(std::ranges::find(target->_users, User{this, attribute}));
-    if (_state.attributes[attribute].definition.kind == VEKAttrComponent)
+    if (Definition(attribute).kind == VEKAttrComponent)
         target->_father = nullptr;
 }
 
@@ -311,9 +315,10 @@ VEKListValVEKISpecObject_var VEKSpecObject::GetChildren() const
 VEKListValVEKISpecObject_var VEKSpecObject::GetInputs() const
 {
     VEKListValVEKISpecObject_var inputs;
-    for (const auto& [definition, values] : _state.attributes)
-        if (IsPointing(definition.kind) && !definition.neutral)
-            for (const VEKAttrValue& value : values)
+    for (std::size_t attribute = 0; attribute < _state.attributes.size(); ++attribute)
+        if (const VEKAttrDefinition& definition = Definition(attribute);
+            IsPointing(definition.kind) && !definition.neutral)
+            for (const VEKAttrValue& value : _state.attributes[attribute].values)
                 inputs.Append(std::get<VEKBaseUnknown_var>(value));
     return inputs;
 }
@@ -342,8 +347,8 @@ void VEKSpecObject::Remove()
         return;
     const VEKRef<VEKSpecObject> alive = VEKShare(this);
     for (std::size_t attribute = 0; attribute < _state.attributes.size(); ++attribute) {
-        const auto& [definition, values] = _state.attributes[attribute];
-        while (definition.kind == VEKAttrComponent && !values.empty())
+        const VEKAttrValues& values = _state.attributes[attribute].values;
+        while (Definition(attribute).kind == VEKAttrComponent && !values.empty())
             TargetOf(attribute, values.back())->Remove();
     }
     _container->BeforeRemoval(*this);
@@ -366,7 +371,7 @@ void VEKSpecObject::Clear()
 
 void VEKSpecObject::AttributeChanged(std::size_t attribute)
 {
-    if (!_state.attributes[attribute].definition.neutral)
+    if (!Definition(attribute).neutral)
         InputChanged();
 }
 

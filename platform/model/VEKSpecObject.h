@@ -1,6 +1,7 @@
 #pragma once
 
 #include <foundation/VEKError.h>
+#include <model/VEKAttrValues.h>
 #include <model/VEKISpecAttrAccess.h>
 #include <model/VEKStartUp.h>
 #include <model/VEKVisPropertiesValues.h>
@@ -68,7 +69,7 @@ class VEK_API VEKSpecObject : public VEKISpecObject
     VisLayer& TemporaryVisProperties() { return _temporaryVisProperties; }
 
     // What VEKISpecAttrAccess, VEKIDescendants and VEKIReplace are made of.
-    const std::vector<VEKAttrValue>* FindValues(const VEKAttrKey& key) const;
+    const VEKAttrValues* FindValues(const VEKAttrKey& key) const;
     const VEKAttrValue* GetValue(const VEKAttrKey& key, int index) const;
     HRESULT SetValue(const VEKAttrKey& key, VEKAttrValue value, int index);
     /// The position counts from 1; one past the end appends.
@@ -84,10 +85,10 @@ private:
     friend class VEKContainer;
     friend class VEKModelMark;
 
+    /// What the type defines is read from the type, where it is shared.
     struct Attribute
     {
-        VEKAttrDefinition definition;
-        std::vector<VEKAttrValue> values;
+        VEKAttrValues values;
     };
 
     /// All that a roll-back restores.
@@ -100,6 +101,7 @@ private:
         VEKUnicodeString name;
         VisLayer visProperties;
         std::shared_ptr<const VEKError> error;
+        std::vector<VEKAttrDefinition> added; ///< The definitions of the attributes past those of the type.
     };
 
     /// The other end of a pointing. The owner holds this feature, and takes the link back before it lets go.
@@ -109,7 +111,7 @@ private:
         std::size_t attribute;
 
         bool operator==(const User&) const = default;
-        const VEKAttrDefinition& Definition() const { return owner->_state.attributes[attribute].definition; }
+        const VEKAttrDefinition& Definition() const { return owner->Definition(attribute); }
     };
 
     static constexpr std::size_t NoAttribute = static_cast<std::size_t>(-1);
@@ -119,6 +121,7 @@ private:
     void Clear();
 
     std::size_t FindAttribute(const VEKAttrKey& key) const;
+    const VEKAttrDefinition& Definition(std::size_t attribute) const;
     bool Accepts(std::size_t attribute, const VEKAttrValue& value) const;
     VEKSpecObject* TargetOf(std::size_t attribute, const VEKAttrValue& value) const;
     void Insert(std::size_t attribute, VEKAttrValue value, std::size_t offset);

@@ -56,12 +56,15 @@ void VEKBody::AddDomain(VEKDomain* domain)
     if (!domain)
         return;
     _domains.push_back(VEKShare(domain));
+    _first = _domains.front().Get();
     _highestDimension = std::max<int>(_highestDimension, domain->GetDimension());
     _neighbours.clear();
 }
 
 VEKDomain* VEKBody::GetDomain(int position) const
 {
+    if (position == 1)
+        return _first;
     return position >= 1 && position <= GetNbDomains() ? _domains[static_cast<std::size_t>(position - 1)].Get()
                                                        : nullptr;
 }
@@ -87,6 +90,7 @@ VEKRef<VEKBody> VEKBody::Duplicate(VEKGeoFactory* factory) const
             cells.push_back(copier.Copy(*cell));
         copy->_domains.push_back(VEKDomain::Create(std::move(cells)));
     }
+    copy->_first = copy->_domains.empty() ? nullptr : copy->_domains.front().Get();
     copy->_highestDimension = _highestDimension;
     return copy;
 }

@@ -59,7 +59,8 @@ private:
     VEKWeak<VEKGeoFactory> _factory;
     bool _isInfinite = false;
     bool _isCompleted = false;
-    int _highestDimension = -1; // Kept as domains come, so that asking for it does not visit them.
+    int _highestDimension = -1;  // Kept as domains come, so that asking for it does not visit them.
+    VEKDomain* _first = nullptr; // Held by _domains. Most bodies have one domain, read without visiting the list.
     std::vector<VEKRef<VEKDomain>> _domains;
     mutable std::unordered_map<const VEKCell*, std::vector<VEKOrientedCell>> _neighbours; // Made on first use.
 };

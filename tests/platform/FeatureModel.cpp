@@ -106,6 +106,31 @@ TEST_F(FeatureModel, ListsAppendAtZeroAndAreReadFromOne)
     EXPECT_FALSE(attributes->GetAttrKey("Unknown"));
 }
 
+TEST_F(FeatureModel, AListKeepsItsOrderFromThreeDownToOneAndARollBackRestoresIt)
+{
+    const VEKISpecAttrAccess_var attributes = line;
+    const Feature first = build.Point({1, 0, 0});
+    const Feature second = build.Point({2, 0, 0});
+    const Feature third = build.Point({3, 0, 0});
+    VEKModelMark mark(part->GetFeatContainer());
+    ASSERT_EQ(line->AddAttribute("Marks", VEKAttrList, VEKAttrSpecObject), S_OK);
+    for (const Feature& each : {first, second, third})
+        attributes->SetSpecObject("Marks", each);
+
+    Services::Remove(second);
+    EXPECT_THAT(attributes->GetSpecObjects("Marks"), ElementsAre(first, third));
+    Services::Remove(first);
+    EXPECT_THAT(attributes->GetSpecObjects("Marks"), ElementsAre(third));
+    EXPECT_EQ(VEKSpecObject::Of(line)->InsertValue("Marks", VEKBaseUnknown_var(end), 1), S_OK);
+    attributes->SetSpecObject("Marks", start, 2);
+    EXPECT_THAT(attributes->GetSpecObjects("Marks"), ElementsAre(end, start));
+
+    mark.RollBack();
+    EXPECT_FALSE(attributes->GetAttrKey("Marks"));
+    EXPECT_FALSE(first->IsRemoved());
+    EXPECT_EQ(Input(line, "First"), start);
+}
+
 TEST_F(FeatureModel, RollBackUndoesCreationsRemovalsMovesAndNames)
 {
     const Feature set = line->GetFather();
