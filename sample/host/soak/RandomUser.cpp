@@ -437,29 +437,25 @@ std::string RandomUser::OpenWindow()
     return "open a window on a new part";
 }
 
-std::optional<int> RandomUser::AnyWindow()
+std::string RandomUser::OnAnyWindow(const char* done, void (SimulatedUser::*action)(VEKFrmWindow*))
 {
     const VEKFrmLayout* layout = VEKFrmLayout::GetCurrentLayout();
-    const int count = layout ? static_cast<int>(layout->GetWindows().size()) : 0;
-    return count > 0 ? std::optional(Below(count)) : std::nullopt;
+    const std::vector<VEKFrmWindow*> windows = layout ? layout->GetWindows() : std::vector<VEKFrmWindow*>();
+    if (windows.empty())
+        return std::string(done) + ": there is no window";
+    const int number = Below(static_cast<int>(windows.size()));
+    (user.*action)(windows[number]);
+    return std::string(done) + " window " + std::to_string(number);
 }
 
 std::string RandomUser::SwitchWindow()
 {
-    const std::optional<int> number = AnyWindow();
-    if (!number)
-        return "switch windows: none";
-    user.SwitchTo(VEKFrmLayout::GetCurrentLayout()->GetWindows()[*number]);
-    return "switch to window " + std::to_string(*number);
+    return OnAnyWindow("switch to", &SimulatedUser::SwitchTo);
 }
 
 std::string RandomUser::CloseWindow()
 {
-    const std::optional<int> number = AnyWindow();
-    if (!number)
-        return "close a window: none";
-    user.CloseWindow(VEKFrmLayout::GetCurrentLayout()->GetWindows()[*number]);
-    return "close window " + std::to_string(*number);
+    return OnAnyWindow("close", &SimulatedUser::CloseWindow);
 }
 
 std::string RandomUser::DeleteInput()

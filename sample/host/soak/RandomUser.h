@@ -79,8 +79,8 @@ private:
     std::string AnswerNextBox();
     std::string Wait();
     std::string OpenWindow();
-    /// The number of a window of the layout, drawn at random; none when no window is open.
-    std::optional<int> AnyWindow();
+    /// Does the action on a window drawn at random, and tells which it was.
+    std::string OnAnyWindow(const char* done, void (SimulatedUser::*action)(VEKFrmWindow*));
     std::string SwitchWindow();
     std::string CloseWindow();
     std::string DeleteInput();
