@@ -62,34 +62,32 @@ constexpr KindRow kinds[] = {
 static_assert(std::size(kinds) == RandomUser::KindCount);
 
 constexpr int mostWindows = 4;
-/// The sample's commands, twice over so that they come more often than the toggles, which follow: the sample's and
-/// the flat display modes with their viewpoint lock.
-constexpr const char* sampleHeaders[] = {
-    "VEKTorvanePoint",
-    "VEKTorvaneLine",
-    "VEKTorvaneIntersect",
-    "VEKTorvaneNear",
-    "VEKTorvaneExtract",
-    "VEKTorvaneExtrude",
-    "SampleGallery",
-    "VEKTorvanePoint",
-    "VEKTorvaneLine",
-    "VEKTorvaneIntersect",
-    "VEKTorvaneNear",
-    "VEKTorvaneExtract",
-    "VEKTorvaneExtrude",
-    "SampleGallery",
-    "VEKTorvaneDatumMode",
-    "VEKTorvaneKeepMode",
-    "VEKTorvaneNoKeepMode",
-    "VEKTorvaneSnapGrid",
-    "VEKTorvaneGridFeaturizationMode",
-    "No3dbackgroundHeader",
-    "UnpickablelowlightbackgroundHeader",
-    "UnpickablebackgroundHeader",
-    "LowlightbackgroundHeader",
-    "PickablevisiblebackgroundHeader",
-    "LockcurrentviewpointHeader",
+/// The sample's commands, then the toggles: the sample's, and the flat display modes with their viewpoint lock. A
+/// command comes twice as often as a toggle.
+struct StartRow
+{
+    const char* header;
+    int weight;
+};
+constexpr StartRow sampleHeaders[] = {
+    {"VEKTorvanePoint", 2},
+    {"VEKTorvaneLine", 2},
+    {"VEKTorvaneIntersect", 2},
+    {"VEKTorvaneNear", 2},
+    {"VEKTorvaneExtract", 2},
+    {"VEKTorvaneExtrude", 2},
+    {"SampleGallery", 2},
+    {"VEKTorvaneDatumMode", 1},
+    {"VEKTorvaneKeepMode", 1},
+    {"VEKTorvaneNoKeepMode", 1},
+    {"VEKTorvaneSnapGrid", 1},
+    {"VEKTorvaneGridFeaturizationMode", 1},
+    {"No3dbackgroundHeader", 1},
+    {"UnpickablelowlightbackgroundHeader", 1},
+    {"UnpickablebackgroundHeader", 1},
+    {"LowlightbackgroundHeader", 1},
+    {"PickablevisiblebackgroundHeader", 1},
+    {"LockcurrentviewpointHeader", 1},
 };
 constexpr int longestWait = 1000; // Milliseconds: longer than any fade.
 constexpr float halfExtent = 90;  // Model units: what the viewer shows around the origin.
@@ -171,14 +169,7 @@ bool RandomUser::Chance(double probability)
 
 Kind RandomUser::Choose()
 {
-    int total = 0;
-    for (const KindRow& row : kinds)
-        total += row.weight;
-    int drawn = Below(total);
-    for (const KindRow& row : kinds)
-        if ((drawn -= row.weight) < 0)
-            return row.kind;
-    return Kind::Wait;
+    return DrawWeighted(kinds).kind;
 }
 
 void RandomUser::EnsureWindow()
@@ -226,7 +217,7 @@ std::string RandomUser::StartAny()
     // Most headers start a command that no library here has: the sample's are those that a user clicks most.
     VEKString id;
     if (Chance(0.75)) {
-        id = sampleHeaders[Below(static_cast<int>(std::size(sampleHeaders)))];
+        id = DrawWeighted(sampleHeaders).header;
     } else {
         const VEKListPtrVEKCommandHeader& headers = VEKCommandHeader::GetHeaderList();
         if (headers.Size() == 0)

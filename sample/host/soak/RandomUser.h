@@ -62,6 +62,19 @@ public:
     SimulatedUser user;
 
 private:
+    /// A row drawn at random, each as often as its weight says.
+    template <class Row, std::size_t count>
+    const Row& DrawWeighted(const Row (&rows)[count])
+    {
+        int total = 0;
+        for (const Row& row : rows)
+            total += row.weight;
+        int drawn = Below(total);
+        for (const Row& row : rows)
+            if ((drawn -= row.weight) < 0)
+                return row;
+        return rows[count - 1];
+    }
     int Below(int bound);
     bool Chance(double probability);
 
