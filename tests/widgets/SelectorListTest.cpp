@@ -1,7 +1,10 @@
 #include "InputWidgetFixture.h"
 
 #include <commands/VEKRecord.h>
+#include <model/LifeCycleObject.h>
 #include <quorlith/widgets/VEKKFLUISelectorList.h>
+#include <shape/VEKKvo3DGeometricalElement.h>
+#include <topology/VEKCldBody.h>
 #include <widgets/VEKDlgSelectorList.h>
 
 using namespace testing;
@@ -214,6 +217,30 @@ TEST_F(SelectorList, ACloudIsHighlightedThroughItsBody)
     list->AddFeature(build.Cloud({{{VEKMathPoint(1, 2, 3)}}}));
     list->SetSelect(0);
     EXPECT_STREQ(dynamic_cast<VEKPathElement&>(*(*editor->GetHSO())[0]).GetLeaf()->IsA(), "VEKCldBody");
+}
+
+TEST_F(SelectorList, TakingTheHighlightOffGoesByWhatTheFeaturesAreNow)
+{
+    const Feature cloud = build.Cloud({{{VEKMathPoint(1, 2, 3)}}});
+    const auto former = VEKShare(VEKKvo3DGeometricalElement::Of(cloud)->GetCloud());
+    List* list = Filled(3);
+    list->AddFeature(cloud);
+    list->SetSelect();
+
+    // A path built now names the cloud's new result, and none can be built for a removed feature.
+    const auto result = VEKMake<VEKCldBody>(std::vector<VEKCldCell>{{{VEKMathPoint(4, 5, 6)}}});
+    VEKKvo3DGeometricalElement::SetResult(*VEKSpecObject::Of(cloud), result);
+    editor->GetHSO()->AddElement(PartBuilder::PathOf(cloud, result.Get()).Get());
+    LifeCycleObject_var(points[2])->Remove();
+    list->ClearSelect();
+    user.ToggleLine("List", 0);
+    EXPECT_THAT(Highlighted(), ElementsAre("Point.1", "Point.2", "null"));
+
+    list->ClearList();
+    std::vector<const VEKBaseUnknown*> leaves;
+    for (const VEKRef<VEKBaseUnknown>& element : editor->GetHSO()->GetElements())
+        leaves.push_back(dynamic_cast<VEKPathElement&>(*element).GetLeaf());
+    EXPECT_THAT(leaves, UnorderedElementsAre(points[2].GetImpl(), former.Get()));
 }
 
 TEST_F(SelectorList, AViewOnlyListKeepsItsButtonFrameOnlyForOldRecords)

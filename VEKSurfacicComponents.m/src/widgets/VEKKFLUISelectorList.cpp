@@ -15,6 +15,7 @@
 #include <widgets/VEKDlgPushButton.h>
 #include <widgets/VEKDlgSelectorList.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ranges>
 
@@ -29,13 +30,49 @@ bool ReplaysRecordWithButtonFrame()
     return VEKYekSoftwareRecordLevel::GetSoftwareRecordLevel() < bareViewOnlyListLevel;
 }
 
-/// A point cloud is drawn by its body, so that is where its path must end.
+/// A point cloud is drawn by its body, so that is where its path must end. Null for a feature without one, and
+/// when the modeler fails to answer.
+VEKCldBody* CloudOf(const VEKISpecObject_var& feature)
+{
+    VEKCldBody* cloud = nullptr;
+    VEKFlushErrors([&] { cloud = VEKPyvUtilitiesServices::GetFirstCldBody(feature); });
+    return cloud;
+}
+
 VEKRef<VEKPathElement> HighlightPathOf(const VEKISpecObject_var& feature, const VEKRef<VEKPathElement>& workingPath)
 {
     VEKRef<VEKPathElement> path = PathOf(feature, workingPath);
     if (path)
-        VEKFlushErrors([&] { path->AddChildElement(VEKPyvUtilitiesServices::GetFirstCldBody(feature)); });
+        path->AddChildElement(CloudOf(feature));
     return path;
+}
+
+/// Whether a path built now would end the same: at the feature, or at the same cloud.
+bool EndsAt(const VEKPathElement& path, const VEKISpecObject_var& feature, const VEKCldBody* cloud)
+{
+    return path.GetLeaf() == (cloud ? cloud->GetImpl() : feature.GetImpl());
+}
+
+/// The path that the highlighted set holds for the feature, which now finds it without comparing paths; the one
+/// given when the set had it already.
+VEKRef<VEKPathElement> AddToHighlight(VEKHSO& highlighted, const VEKRef<VEKPathElement>& path)
+{
+    if (!highlighted.AddElement(path.Get(), 0))
+        return path;
+    return VEKShare(VEKQuery<VEKPathElement>(highlighted[highlighted.GetSize() - 1]));
+}
+
+/// Takes out those elements (positions ascending and distinct) in one pass, and answers them in their order.
+template <class Element>
+std::vector<Element> TakeAt(std::vector<Element>& elements, const std::vector<int>& positions)
+{
+    std::vector<Element> taken;
+    std::vector<Element> kept;
+    kept.reserve(elements.size());
+    for (int at = 0; Element & element : elements)
+        (std::ranges::binary_search(positions, at++) ? taken : kept).push_back(std::move(element));
+    elements = std::move(kept);
+    return taken;
 }
 
 } // namespace
@@ -171,12 +208,14 @@ void VEKKFLUISelectorList::AppendLine(const VEKISpecObject_var& feature, const V
     // The first feature takes the place of the no-selection line.
     _list->SetLine(text, _features.IsEmpty() ? 0 : VEKDlgAtEnd, VEKDlgOverwriteLine);
     _features.Append(feature);
+    _highlights.emplace_back();
 }
 
 void VEKKFLUISelectorList::InsertLine(int line, const VEKISpecObject_var& feature, const VEKUnicodeString& text)
 {
     _list->SetLine(text, line, VEKDlgInsertLine);
     _features.InsertAt(line + 1, feature);
+    _highlights.emplace(_highlights.begin() + line);
     _list->ClearSelect();
     _list->SetSelect(line, VEKDlgNotifying);
 }
@@ -188,7 +227,8 @@ void VEKKFLUISelectorList::ReplaceLine(int line, const VEKISpecObject_var& featu
         _list->ClearSelect();
         _list->SetSelect(line);
     }
-    SetHighlight({std::exchange(_features[line + 1], feature)}, false);
+    const VEKListValVEKISpecObject_var former{std::exchange(_features[line + 1], feature)};
+    Unhighlight(former, std::span(&_highlights[line], 1));
 }
 
 void VEKKFLUISelectorList::RemoveFeature(const int* lines, const int& count)
@@ -197,12 +237,13 @@ void VEKKFLUISelectorList::RemoveFeature(const int* lines, const int& count)
         return;
     const std::vector<int> removedLines = DistinctLines(lines, count, _features.Size());
     const VEKListValVEKISpecObject_var removed = TakeLines(_features, removedLines);
+    std::vector<VEKRef<VEKPathElement>> removedHighlights = TakeAt(_highlights, removedLines);
     _list->ClearLine(removedLines);
     _list->ClearSelect();
     if (_features.IsEmpty())
         ShowNoSelection();
     SetButtonsSensitivity({AddAfterButton, AddBeforeButton, RemoveButton, ReplaceButton}, VEKDlgDisable);
-    SetHighlight(removed, false);
+    Unhighlight(removed, removedHighlights);
 }
 
 void VEKKFLUISelectorList::ClearList()
@@ -212,9 +253,10 @@ void VEKKFLUISelectorList::ClearList()
     _list->ClearLine();
     ShowNoSelection();
     SetButtonsSensitivity({RemoveButton, ReplaceButton}, VEKDlgDisable);
-    SetHighlight(_features, false);
+    Unhighlight(_features, _highlights);
     // Emptied in place: a list that is filled again takes the same room.
     _features.RemoveAll();
+    _highlights.clear();
 }
 
 void VEKKFLUISelectorList::SetNoSelectionText(const VEKUnicodeString& text)
@@ -369,37 +411,62 @@ void VEKKFLUISelectorList::ElementSelection()
         SetButtonsSensitivity({RemoveButton}, VEKDlgEnableIf(count > 0));
     }
 
-    SetHighlight(_features, false);
-    // Read in place: a copy of a long selection would cost as much as highlighting it.
-    const auto isSelectedFeature = [&](int line) { return _list->IsSelected(line) && _features.HasPosition(line + 1); };
-    ChangeHighlight(
-        std::views::iota(0, _list->GetLineCount()) | std::views::filter(isSelectedFeature) |
-            std::views::transform([&](int line) -> const VEKISpecObject_var& { return _features[line + 1]; }),
-        true);
+    Unhighlight(_features, _highlights);
+    HighlightSelectedLines();
 }
 
-void VEKKFLUISelectorList::SetHighlight(const VEKListValVEKISpecObject_var& features, bool on)
-{
-    ChangeHighlight(features, on);
-}
-
-template <class Features>
-void VEKKFLUISelectorList::ChangeHighlight(Features&& features, bool on)
+void VEKKFLUISelectorList::HighlightSelectedLines()
 {
     VEKHSO* highlighted = CurrentHighlightedSet();
     if (!highlighted)
         return;
     const VEKRef<VEKPathElement> workingPath = WorkingPath();
-    if (on) {
-        for (const VEKISpecObject_var& feature : features)
-            if (feature)
-                highlighted->AddElements(HighlightPathOf(feature, workingPath).Get());
-        highlighted->EndAddElements();
-    } else if (highlighted->GetSize() > 0) {
-        for (const VEKISpecObject_var& feature : features | std::views::reverse)
-            highlighted->RemoveElements(HighlightPathOf(feature, workingPath).Get());
-        highlighted->EndRemoveElements();
+    KeepPathsFrom(workingPath);
+    for (int line = 0; line < _list->GetLineCount(); ++line)
+        if (_list->IsSelected(line) && _features.HasPosition(line + 1))
+            if (const VEKISpecObject_var& feature = _features[line + 1])
+                if (const VEKRef<VEKPathElement> path = HighlightPathOf(feature, workingPath))
+                    _highlights[line] = AddToHighlight(*highlighted, path);
+    highlighted->EndAddElements();
+}
+
+void VEKKFLUISelectorList::Unhighlight(const VEKListValVEKISpecObject_var& features,
+                                       std::span<VEKRef<VEKPathElement>> kept)
+{
+    VEKHSO* highlighted = CurrentHighlightedSet();
+    const VEKRef<VEKPathElement> workingPath = highlighted ? WorkingPath() : nullptr;
+    if (!highlighted || !KeepPathsFrom(workingPath) || highlighted->GetSize() == 0)
+        std::ranges::fill(kept, nullptr);
+    if (!highlighted || highlighted->GetSize() == 0)
+        return;
+    for (int position = features.Size(); position >= 1; --position) {
+        const VEKISpecObject_var& feature = features[position];
+        VEKRef<VEKPathElement> path = std::exchange(kept[position - 1], nullptr);
+        if (!path) {
+            path = HighlightPathOf(feature, workingPath);
+        } else if (feature->IsRemoved()) {
+            // No path can be built for it, so nothing is taken out.
+            continue;
+        } else if (VEKCldBody* cloud = CloudOf(feature); !EndsAt(*path, feature, cloud)) {
+            // Its result has changed: the path built now is the one taken out, as if none were kept.
+            path = PathOf(feature, workingPath);
+            if (path)
+                path->AddChildElement(cloud);
+        }
+        highlighted->RemoveElements(path.Get());
     }
+    highlighted->EndRemoveElements();
+}
+
+bool VEKKFLUISelectorList::KeepPathsFrom(const VEKRef<VEKPathElement>& workingPath)
+{
+    const bool sameStart = workingPath && _highlightsWorkingPath ? *workingPath == *_highlightsWorkingPath
+                                                                 : workingPath == _highlightsWorkingPath;
+    if (!sameStart) {
+        std::ranges::fill(_highlights, nullptr);
+        _highlightsWorkingPath = workingPath;
+    }
+    return sameStart;
 }
 
 // The buttons

@@ -3,9 +3,11 @@
 #include <quorlith/widgets/VEKGuiCommandStackFrame.h>
 
 #include <array>
+#include <span>
 
 class VEKDlgPushButton;
 class VEKDlgSelectorList;
+class VEKPathElement;
 
 /// The input field of several features: one line for each, and under them the buttons of its selector type.
 ///
@@ -116,9 +118,11 @@ private:
     void ShowNoSelection();
 
     void ElementSelection();
-    void SetHighlight(const VEKListValVEKISpecObject_var& features, bool on);
-    template <class Features>
-    void ChangeHighlight(Features&& features, bool on);
+    void HighlightSelectedLines();
+    /// Takes the highlight off those features, the first with the first path; a null path is built anew.
+    void Unhighlight(const VEKListValVEKISpecObject_var& features, std::span<VEKRef<VEKPathElement>> kept);
+    /// Paths that start elsewhere would not be the ones built now: they are given up, and the answer is false.
+    bool KeepPathsFrom(const VEKRef<VEKPathElement>& workingPath);
 
     VEKDlgSelectorList* _list = nullptr;
     std::array<VEKDlgPushButton*, ButtonCount> _buttons{};
@@ -132,4 +136,8 @@ private:
     VEKKFLSelectorType _type;
     VEKUnicodeString _noSelectionText;
     VEKListValVEKISpecObject_var _features;
+    /// Line by line, the path that the line put into the highlighted set, or null. Keeping it spares building the
+    /// path again to take the highlight off; it is given up when the feature or its result is no longer the same.
+    std::vector<VEKRef<VEKPathElement>> _highlights;
+    VEKRef<VEKPathElement> _highlightsWorkingPath; ///< The one that the kept paths start with.
 };
