@@ -30,6 +30,11 @@ bool ReplaysRecordWithButtonFrame()
     return VEKYekSoftwareRecordLevel::GetSoftwareRecordLevel() < bareViewOnlyListLevel;
 }
 
+VEKUnicodeString Decorated(const VEKUnicodeString& prefix, VEKUnicodeString name, const VEKUnicodeString& suffix)
+{
+    return prefix.IsEmpty() && suffix.IsEmpty() ? name : prefix + name + suffix;
+}
+
 /// A point cloud is drawn by its body, so that is where its path must end. Null for a feature without one, and
 /// when the modeler fails to answer.
 VEKCldBody* CloudOf(const VEKISpecObject_var& feature)
@@ -174,7 +179,7 @@ void VEKKFLUISelectorList::AddFeature(const VEKISpecObject_var& feature, const V
         return;
     VEKUnicodeString lineText = text;
     if (lineText.IsEmpty())
-        lineText = feature ? prefix + VEKPyvUtilitiesServices::GetSpecDisplayName(feature) + suffix : "!";
+        lineText = feature ? Decorated(prefix, VEKPyvUtilitiesServices::GetSpecDisplayName(feature), suffix) : "!";
 
     const auto [status, line] = GetNextPlacement();
     _status = Appending;
