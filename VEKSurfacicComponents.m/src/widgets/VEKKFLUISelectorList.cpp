@@ -30,6 +30,7 @@ bool ReplaysRecordWithButtonFrame()
     return VEKYekSoftwareRecordLevel::GetSoftwareRecordLevel() < bareViewOnlyListLevel;
 }
 
+/// Joining texts makes new ones, which a long list would pay for at every line that has nothing to add.
 VEKUnicodeString Decorated(const VEKUnicodeString& prefix, VEKUnicodeString name, const VEKUnicodeString& suffix)
 {
     return prefix.IsEmpty() && suffix.IsEmpty() ? name : prefix + name + suffix;
@@ -52,14 +53,14 @@ VEKRef<VEKPathElement> HighlightPathOf(const VEKISpecObject_var& feature, const 
     return path;
 }
 
-/// Whether a path built now would end the same: at the feature, or at the same cloud.
+/// Whether the path still ends where one built now would: at the feature, or at its cloud.
 bool EndsAt(const VEKPathElement& path, const VEKISpecObject_var& feature, const VEKCldBody* cloud)
 {
     return path.GetLeaf() == (cloud ? cloud->GetImpl() : feature.GetImpl());
 }
 
-/// The path that the highlighted set holds for the feature, which now finds it without comparing paths; the one
-/// given when the set had it already.
+/// Adds the path, and answers the set's own copy of it, which the set finds again without comparing paths; or the
+/// path given, when the set held it already.
 VEKRef<VEKPathElement> AddToHighlight(VEKHSO& highlighted, const VEKRef<VEKPathElement>& path)
 {
     if (!highlighted.AddElement(path.Get(), 0))
@@ -439,10 +440,14 @@ void VEKKFLUISelectorList::Unhighlight(const VEKListValVEKISpecObject_var& featu
                                        std::span<VEKRef<VEKPathElement>> kept)
 {
     VEKHSO* highlighted = CurrentHighlightedSet();
-    const VEKRef<VEKPathElement> workingPath = highlighted ? WorkingPath() : nullptr;
-    if (!highlighted || !KeepPathsFrom(workingPath) || highlighted->GetSize() == 0)
+    if (!highlighted) {
         std::ranges::fill(kept, nullptr);
-    if (!highlighted || highlighted->GetSize() == 0)
+        return;
+    }
+    const VEKRef<VEKPathElement> workingPath = WorkingPath();
+    if (!KeepPathsFrom(workingPath) || highlighted->GetSize() == 0)
+        std::ranges::fill(kept, nullptr);
+    if (highlighted->GetSize() == 0)
         return;
     for (int position = features.Size(); position >= 1; --position) {
         const VEKISpecObject_var& feature = features[position];

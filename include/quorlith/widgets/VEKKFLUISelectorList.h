@@ -118,6 +118,7 @@ private:
     void ShowNoSelection();
 
     void ElementSelection();
+    /// The lines must have no highlight of theirs left.
     void HighlightSelectedLines();
     /// Takes the highlight off those features, the first with the first path; a null path is built anew.
     void Unhighlight(const VEKListValVEKISpecObject_var& features, std::span<VEKRef<VEKPathElement>> kept);
