@@ -243,6 +243,25 @@ TEST_F(SelectorList, TakingTheHighlightOffGoesByWhatTheFeaturesAreNow)
     EXPECT_THAT(leaves, UnorderedElementsAre(points[2].GetImpl(), former.Get()));
 }
 
+TEST_F(SelectorList, InAnotherContextTheHighlightTakenOffIsThatOfTheContext)
+{
+    List* list = Filled(2);
+    list->SetSelect();
+    const VEKPathElement before = editor->GetUIActiveObject();
+
+    // The same part, reached through an element above it: the paths built now start with that element.
+    const VEKRef<VEKPathElement> holder = VEKMake<VEKPathElement>();
+    const VEKPathElement inContext{holder.Get(), part.Get()};
+    editor->SetUIActiveObject(&inContext, false);
+    user.ClickLine("List", 1);
+    EXPECT_EQ(editor->GetHSO()->GetSize(), 3);
+
+    editor->SetUIActiveObject(&before, false);
+    list->ClearList();
+    ASSERT_THAT(Highlighted(), ElementsAre("Point.2"));
+    EXPECT_EQ(dynamic_cast<VEKPathElement&>(*(*editor->GetHSO())[0])[0], holder.Get());
+}
+
 TEST_F(SelectorList, AViewOnlyListKeepsItsButtonFrameOnlyForOldRecords)
 {
     EXPECT_EQ(Filled(0, List::ViewOnly)->FindWidget("frame1"), nullptr);
