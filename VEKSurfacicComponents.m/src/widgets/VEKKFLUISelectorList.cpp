@@ -65,6 +65,7 @@ VEKRef<VEKPathElement> AddToHighlight(VEKHSO& highlighted, const VEKRef<VEKPathE
 {
     if (!highlighted.AddElement(path.Get(), 0))
         return path;
+    // The set is ordered: a new member is the last.
     return VEKShare(VEKQuery<VEKPathElement>(highlighted[highlighted.GetSize() - 1]));
 }
 
