@@ -219,31 +219,28 @@ TEST_F(SelectorList, ACloudIsHighlightedThroughItsBody)
     EXPECT_STREQ(dynamic_cast<VEKPathElement&>(*(*editor->GetHSO())[0]).GetLeaf()->IsA(), "VEKCldBody");
 }
 
-TEST_F(SelectorList, TakingTheHighlightOffGoesByWhatTheFeaturesAreNow)
+TEST_F(SelectorList, ALineTakesOffTheHighlightItPutOnWhateverBecameOfItsFeature)
 {
     const Feature cloud = build.Cloud({{{VEKMathPoint(1, 2, 3)}}});
-    const auto former = VEKShare(VEKKvo3DGeometricalElement::Of(cloud)->GetCloud());
     List* list = Filled(3);
     list->AddFeature(cloud);
     list->SetSelect();
 
-    // A path built now names the cloud's new result, and none can be built for a removed feature.
+    // A path built now would name the cloud's new result, and none can be built for a removed feature.
     const auto result = VEKMake<VEKCldBody>(std::vector<VEKCldCell>{{{VEKMathPoint(4, 5, 6)}}});
     VEKKvo3DGeometricalElement::SetResult(*VEKSpecObject::Of(cloud), result);
     editor->GetHSO()->AddElement(PartBuilder::PathOf(cloud, result.Get()).Get());
     LifeCycleObject_var(points[2])->Remove();
     list->ClearSelect();
     user.ToggleLine("List", 0);
-    EXPECT_THAT(Highlighted(), ElementsAre("Point.1", "Point.2", "null"));
+    EXPECT_THAT(Highlighted(), ElementsAre("Point.1", "null"));
 
+    // A line with no highlight of its own takes off that of its feature as it is now.
     list->ClearList();
-    std::vector<const VEKBaseUnknown*> leaves;
-    for (const VEKRef<VEKBaseUnknown>& element : editor->GetHSO()->GetElements())
-        leaves.push_back(dynamic_cast<VEKPathElement&>(*element).GetLeaf());
-    EXPECT_THAT(leaves, UnorderedElementsAre(points[2].GetImpl(), former.Get()));
+    EXPECT_EQ(editor->GetHSO()->GetSize(), 0);
 }
 
-TEST_F(SelectorList, InAnotherContextTheHighlightTakenOffIsThatOfTheContext)
+TEST_F(SelectorList, ALineHighlightedInAnotherContextTakesThatHighlightOff)
 {
     List* list = Filled(2);
     list->SetSelect();
@@ -254,12 +251,12 @@ TEST_F(SelectorList, InAnotherContextTheHighlightTakenOffIsThatOfTheContext)
     const VEKPathElement inContext{holder.Get(), part.Get()};
     editor->SetUIActiveObject(&inContext, false);
     user.ClickLine("List", 1);
-    EXPECT_EQ(editor->GetHSO()->GetSize(), 3);
+    ASSERT_THAT(Highlighted(), ElementsAre("Point.2"));
+    EXPECT_EQ(dynamic_cast<VEKPathElement&>(*(*editor->GetHSO())[0])[0], holder.Get());
 
     editor->SetUIActiveObject(&before, false);
     list->ClearList();
-    ASSERT_THAT(Highlighted(), ElementsAre("Point.2"));
-    EXPECT_EQ(dynamic_cast<VEKPathElement&>(*(*editor->GetHSO())[0])[0], holder.Get());
+    EXPECT_EQ(editor->GetHSO()->GetSize(), 0);
 }
 
 TEST_F(SelectorList, AViewOnlyListKeepsItsButtonFrameOnlyForOldRecords)

@@ -36,27 +36,13 @@ VEKUnicodeString Decorated(const VEKUnicodeString& prefix, VEKUnicodeString name
     return prefix.IsEmpty() && suffix.IsEmpty() ? name : prefix + name + suffix;
 }
 
-/// A point cloud is drawn by its body, so that is where its path must end. Null for a feature without one, and
-/// when the modeler fails to answer.
-VEKCldBody* CloudOf(const VEKISpecObject_var& feature)
-{
-    VEKCldBody* cloud = nullptr;
-    VEKFlushErrors([&] { cloud = VEKPyvUtilitiesServices::GetFirstCldBody(feature); });
-    return cloud;
-}
-
+/// A point cloud is drawn by its body, so that is where its path must end.
 VEKRef<VEKPathElement> HighlightPathOf(const VEKISpecObject_var& feature, const VEKRef<VEKPathElement>& workingPath)
 {
     VEKRef<VEKPathElement> path = PathOf(feature, workingPath);
     if (path)
-        path->AddChildElement(CloudOf(feature));
+        VEKFlushErrors([&] { path->AddChildElement(VEKPyvUtilitiesServices::GetFirstCldBody(feature)); });
     return path;
-}
-
-/// Whether the path still ends where one built now would: at the feature, or at its cloud.
-bool EndsAt(const VEKPathElement& path, const VEKISpecObject_var& feature, const VEKCldBody* cloud)
-{
-    return path.GetLeaf() == (cloud ? cloud->GetImpl() : feature.GetImpl());
 }
 
 /// Adds the path, and answers the set's own copy of it, which the set finds again without comparing paths; or the
@@ -428,7 +414,6 @@ void VEKKFLUISelectorList::HighlightSelectedLines()
     if (!highlighted)
         return;
     const VEKRef<VEKPathElement> workingPath = WorkingPath();
-    KeepPathsFrom(workingPath);
     for (int line = 0; line < _list->GetLineCount(); ++line)
         if (_list->IsSelected(line) && _features.HasPosition(line + 1))
             if (const VEKISpecObject_var& feature = _features[line + 1])
@@ -441,43 +426,20 @@ void VEKKFLUISelectorList::Unhighlight(const VEKListValVEKISpecObject_var& featu
                                        std::span<VEKRef<VEKPathElement>> kept)
 {
     VEKHSO* highlighted = CurrentHighlightedSet();
-    if (!highlighted) {
+    if (!highlighted || highlighted->GetSize() == 0) {
         std::ranges::fill(kept, nullptr);
         return;
     }
+    // A line takes out what it put in, even once its feature has been removed, has another result, or would be
+    // reached through another context: a path built now would miss it and leave it highlighted for good.
     const VEKRef<VEKPathElement> workingPath = WorkingPath();
-    if (!KeepPathsFrom(workingPath) || highlighted->GetSize() == 0)
-        std::ranges::fill(kept, nullptr);
-    if (highlighted->GetSize() == 0)
-        return;
     for (int position = features.Size(); position >= 1; --position) {
-        const VEKISpecObject_var& feature = features[position];
         VEKRef<VEKPathElement> path = std::exchange(kept[position - 1], nullptr);
-        if (!path) {
-            path = HighlightPathOf(feature, workingPath);
-        } else if (feature->IsRemoved()) {
-            // No path can be built for it, so nothing is taken out.
-            continue;
-        } else if (VEKCldBody* cloud = CloudOf(feature); !EndsAt(*path, feature, cloud)) {
-            // Its result has changed: the path built now is the one taken out, as if none were kept.
-            path = PathOf(feature, workingPath);
-            if (path)
-                path->AddChildElement(cloud);
-        }
+        if (!path)
+            path = HighlightPathOf(features[position], workingPath);
         highlighted->RemoveElements(path.Get());
     }
     highlighted->EndRemoveElements();
-}
-
-bool VEKKFLUISelectorList::KeepPathsFrom(const VEKRef<VEKPathElement>& workingPath)
-{
-    const bool sameStart = workingPath && _highlightsWorkingPath ? *workingPath == *_highlightsWorkingPath
-                                                                 : workingPath == _highlightsWorkingPath;
-    if (!sameStart) {
-        std::ranges::fill(_highlights, nullptr);
-        _highlightsWorkingPath = workingPath;
-    }
-    return sameStart;
 }
 
 // The buttons

@@ -122,8 +122,6 @@ private:
     void HighlightSelectedLines();
     /// Takes the highlight off those features, the first with the first path; a null path is built anew.
     void Unhighlight(const VEKListValVEKISpecObject_var& features, std::span<VEKRef<VEKPathElement>> kept);
-    /// Paths that start elsewhere would not be the ones built now: they are given up, and the answer is false.
-    bool KeepPathsFrom(const VEKRef<VEKPathElement>& workingPath);
 
     VEKDlgSelectorList* _list = nullptr;
     std::array<VEKDlgPushButton*, ButtonCount> _buttons{};
@@ -137,8 +135,7 @@ private:
     VEKKFLSelectorType _type;
     VEKUnicodeString _noSelectionText;
     VEKListValVEKISpecObject_var _features;
-    /// Line by line, the path that the line put into the highlighted set, or null. Keeping it spares building the
-    /// path again to take the highlight off; it is given up when the feature or its result is no longer the same.
+    /// Line by line, the path that the line put into the highlighted set, or null: what taking its highlight off
+    /// takes out, without building the path again.
     std::vector<VEKRef<VEKPathElement>> _highlights;
-    VEKRef<VEKPathElement> _highlightsWorkingPath; ///< The one that the kept paths start with.
 };
