@@ -7,6 +7,9 @@
 #include <topology/VEKCldBody.h>
 #include <widgets/VEKDlgSelectorList.h>
 
+#include <array>
+#include <functional>
+
 using namespace testing;
 
 namespace {
@@ -234,6 +237,7 @@ TEST_F(SelectorList, ALineTakesOffTheHighlightItPutOnWhateverBecameOfItsFeature)
     list->ClearSelect();
     user.ToggleLine("List", 0);
     EXPECT_THAT(Highlighted(), ElementsAre("Point.1", "null"));
+    EXPECT_TRUE(editor->GetHSO()->IsMember(PartBuilder::PathOf(cloud, result.Get()).Get()));
 
     // A line with no highlight of its own takes off that of its feature as it is now.
     list->ClearList();
@@ -242,21 +246,37 @@ TEST_F(SelectorList, ALineTakesOffTheHighlightItPutOnWhateverBecameOfItsFeature)
 
 TEST_F(SelectorList, ALineHighlightedInAnotherContextTakesThatHighlightOff)
 {
-    List* list = Filled(2);
-    list->SetSelect();
+    const struct
+    {
+        const char* takenOff;
+        std::function<void(List&)> takeOff;
+    } cases[] = {
+        {"cleared", [](List& list) { list.ClearList(); }},
+        {"removed", [](List& list) { list.RemoveFeature(std::array{1}.data(), 1); }},
+        {"replaced",
+         [this](List& list) {
+             list.SetStatus(List::Replacing);
+             list.AddFeature(points[4]);
+         }},
+    };
     const VEKPathElement before = editor->GetUIActiveObject();
+    for (const auto& [takenOff, takeOff] : cases) {
+        SCOPED_TRACE(takenOff);
+        List* list = Filled(2);
+        // The same part, reached through an element above it: the paths built now start with that element.
+        const VEKRef<VEKPathElement> holder = VEKMake<VEKPathElement>();
+        const VEKPathElement inContext{holder.Get(), part.Get()};
+        editor->SetUIActiveObject(&inContext, false);
+        user.ClickLine("List", 1);
+        ASSERT_THAT(Highlighted(), ElementsAre("Point.2"));
+        EXPECT_EQ(dynamic_cast<VEKPathElement&>(*(*editor->GetHSO())[0])[0], holder.Get());
 
-    // The same part, reached through an element above it: the paths built now start with that element.
-    const VEKRef<VEKPathElement> holder = VEKMake<VEKPathElement>();
-    const VEKPathElement inContext{holder.Get(), part.Get()};
-    editor->SetUIActiveObject(&inContext, false);
-    user.ClickLine("List", 1);
-    ASSERT_THAT(Highlighted(), ElementsAre("Point.2"));
-    EXPECT_EQ(dynamic_cast<VEKPathElement&>(*(*editor->GetHSO())[0])[0], holder.Get());
-
-    editor->SetUIActiveObject(&before, false);
-    list->ClearList();
-    EXPECT_EQ(editor->GetHSO()->GetSize(), 0);
+        editor->SetUIActiveObject(&before, false);
+        takeOff(*list);
+        EXPECT_THAT(Highlighted(), Not(Contains("Point.2")));
+        list->RequestDelayedDestruction();
+        editor->GetHSO()->Empty();
+    }
 }
 
 TEST_F(SelectorList, AViewOnlyListKeepsItsButtonFrameOnlyForOldRecords)

@@ -430,8 +430,8 @@ void VEKKFLUISelectorList::Unhighlight(const VEKListValVEKISpecObject_var& featu
         std::ranges::fill(kept, nullptr);
         return;
     }
-    // A line takes out what it put in, even once its feature has been removed, has another result, or would be
-    // reached through another context: a path built now would miss it and leave it highlighted for good.
+    // A line takes out the path it highlighted, even once its feature has been removed, has another result, or would
+    // be reached through another context: a path built now would miss it and leave it highlighted for good.
     const VEKRef<VEKPathElement> workingPath = WorkingPath();
     for (int position = features.Size(); position >= 1; --position) {
         VEKRef<VEKPathElement> path = std::exchange(kept[position - 1], nullptr);

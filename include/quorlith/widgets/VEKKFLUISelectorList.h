@@ -135,7 +135,7 @@ private:
     VEKKFLSelectorType _type;
     VEKUnicodeString _noSelectionText;
     VEKListValVEKISpecObject_var _features;
-    /// Line by line, the path that the line put into the highlighted set, or null: what taking its highlight off
-    /// takes out, without building the path again.
+    /// Line by line, the path that the line highlighted, or null: the set's own copy, or the path built for it when
+    /// the set held that path already. Taking the highlight off takes it out without building the path again.
     std::vector<VEKRef<VEKPathElement>> _highlights;
 };
