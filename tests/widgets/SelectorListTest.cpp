@@ -1,8 +1,14 @@
 #include "InputWidgetFixture.h"
 
 #include <commands/VEKRecord.h>
+#include <model/LifeCycleObject.h>
 #include <quorlith/widgets/VEKKFLUISelectorList.h>
+#include <shape/VEKKvo3DGeometricalElement.h>
+#include <topology/VEKCldBody.h>
 #include <widgets/VEKDlgSelectorList.h>
+
+#include <array>
+#include <functional>
 
 using namespace testing;
 
@@ -214,6 +220,63 @@ TEST_F(SelectorList, ACloudIsHighlightedThroughItsBody)
     list->AddFeature(build.Cloud({{{VEKMathPoint(1, 2, 3)}}}));
     list->SetSelect(0);
     EXPECT_STREQ(dynamic_cast<VEKPathElement&>(*(*editor->GetHSO())[0]).GetLeaf()->IsA(), "VEKCldBody");
+}
+
+TEST_F(SelectorList, ALineTakesOffTheHighlightItPutOnWhateverBecameOfItsFeature)
+{
+    const Feature cloud = build.Cloud({{{VEKMathPoint(1, 2, 3)}}});
+    List* list = Filled(3);
+    list->AddFeature(cloud);
+    list->SetSelect();
+
+    // A path built now would name the cloud's new result, and none can be built for a removed feature.
+    const auto result = VEKMake<VEKCldBody>(std::vector<VEKCldCell>{{{VEKMathPoint(4, 5, 6)}}});
+    VEKKvo3DGeometricalElement::SetResult(*VEKSpecObject::Of(cloud), result);
+    editor->GetHSO()->AddElement(PartBuilder::PathOf(cloud, result.Get()).Get());
+    LifeCycleObject_var(points[2])->Remove();
+    list->ClearSelect();
+    user.ToggleLine("List", 0);
+    EXPECT_THAT(Highlighted(), ElementsAre("Point.1", "null"));
+    EXPECT_TRUE(editor->GetHSO()->IsMember(PartBuilder::PathOf(cloud, result.Get()).Get()));
+
+    // A line with no highlight of its own takes off that of its feature as it is now.
+    list->ClearList();
+    EXPECT_EQ(editor->GetHSO()->GetSize(), 0);
+}
+
+TEST_F(SelectorList, ALineHighlightedInAnotherContextTakesThatHighlightOff)
+{
+    const struct
+    {
+        const char* takenOff;
+        std::function<void(List&)> takeOff;
+    } cases[] = {
+        {"cleared", [](List& list) { list.ClearList(); }},
+        {"removed", [](List& list) { list.RemoveFeature(std::array{1}.data(), 1); }},
+        {"replaced",
+         [this](List& list) {
+             list.SetStatus(List::Replacing);
+             list.AddFeature(points[4]);
+         }},
+    };
+    const VEKPathElement before = editor->GetUIActiveObject();
+    for (const auto& [takenOff, takeOff] : cases) {
+        SCOPED_TRACE(takenOff);
+        List* list = Filled(2);
+        // The same part, reached through an element above it: the paths built now start with that element.
+        const VEKRef<VEKPathElement> holder = VEKMake<VEKPathElement>();
+        const VEKPathElement inContext{holder.Get(), part.Get()};
+        editor->SetUIActiveObject(&inContext, false);
+        user.ClickLine("List", 1);
+        ASSERT_THAT(Highlighted(), ElementsAre("Point.2"));
+        EXPECT_EQ(dynamic_cast<VEKPathElement&>(*(*editor->GetHSO())[0])[0], holder.Get());
+
+        editor->SetUIActiveObject(&before, false);
+        takeOff(*list);
+        EXPECT_THAT(Highlighted(), Not(Contains("Point.2")));
+        list->RequestDelayedDestruction();
+        editor->GetHSO()->Empty();
+    }
 }
 
 TEST_F(SelectorList, AViewOnlyListKeepsItsButtonFrameOnlyForOldRecords)

@@ -15,6 +15,7 @@
 #include <widgets/VEKDlgPushButton.h>
 #include <widgets/VEKDlgSelectorList.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ranges>
 
@@ -29,6 +30,12 @@ bool ReplaysRecordWithButtonFrame()
     return VEKYekSoftwareRecordLevel::GetSoftwareRecordLevel() < bareViewOnlyListLevel;
 }
 
+/// Joining texts makes new ones, which a long list would pay for at every line that has nothing to add.
+VEKUnicodeString Decorated(const VEKUnicodeString& prefix, VEKUnicodeString name, const VEKUnicodeString& suffix)
+{
+    return prefix.IsEmpty() && suffix.IsEmpty() ? name : prefix + name + suffix;
+}
+
 /// A point cloud is drawn by its body, so that is where its path must end.
 VEKRef<VEKPathElement> HighlightPathOf(const VEKISpecObject_var& feature, const VEKRef<VEKPathElement>& workingPath)
 {
@@ -36,6 +43,29 @@ VEKRef<VEKPathElement> HighlightPathOf(const VEKISpecObject_var& feature, const 
     if (path)
         VEKFlushErrors([&] { path->AddChildElement(VEKPyvUtilitiesServices::GetFirstCldBody(feature)); });
     return path;
+}
+
+/// Adds the path, and answers the set's own copy of it, which the set finds again without comparing paths; or the
+/// path given, when the set held it already.
+VEKRef<VEKPathElement> AddToHighlight(VEKHSO& highlighted, const VEKRef<VEKPathElement>& path)
+{
+    if (!highlighted.AddElement(path.Get(), 0))
+        return path;
+    // The set is ordered: a new member is the last.
+    return VEKShare(VEKQuery<VEKPathElement>(highlighted[highlighted.GetSize() - 1]));
+}
+
+/// Takes out those elements (positions ascending and distinct) in one pass, and answers them in their order.
+template <class Element>
+std::vector<Element> TakeAt(std::vector<Element>& elements, const std::vector<int>& positions)
+{
+    std::vector<Element> taken;
+    std::vector<Element> kept;
+    kept.reserve(elements.size());
+    for (int at = 0; Element & element : elements)
+        (std::ranges::binary_search(positions, at++) ? taken : kept).push_back(std::move(element));
+    elements = std::move(kept);
+    return taken;
 }
 
 } // namespace
@@ -137,7 +167,7 @@ void VEKKFLUISelectorList::AddFeature(const VEKISpecObject_var& feature, const V
         return;
     VEKUnicodeString lineText = text;
     if (lineText.IsEmpty())
-        lineText = feature ? prefix + VEKPyvUtilitiesServices::GetSpecDisplayName(feature) + suffix : "!";
+        lineText = feature ? Decorated(prefix, VEKPyvUtilitiesServices::GetSpecDisplayName(feature), suffix) : "!";
 
     const auto [status, line] = GetNextPlacement();
     _status = Appending;
@@ -171,12 +201,14 @@ void VEKKFLUISelectorList::AppendLine(const VEKISpecObject_var& feature, const V
     // The first feature takes the place of the no-selection line.
     _list->SetLine(text, _features.IsEmpty() ? 0 : VEKDlgAtEnd, VEKDlgOverwriteLine);
     _features.Append(feature);
+    _highlights.emplace_back();
 }
 
 void VEKKFLUISelectorList::InsertLine(int line, const VEKISpecObject_var& feature, const VEKUnicodeString& text)
 {
     _list->SetLine(text, line, VEKDlgInsertLine);
     _features.InsertAt(line + 1, feature);
+    _highlights.emplace(_highlights.begin() + line);
     _list->ClearSelect();
     _list->SetSelect(line, VEKDlgNotifying);
 }
@@ -188,7 +220,8 @@ void VEKKFLUISelectorList::ReplaceLine(int line, const VEKISpecObject_var& featu
         _list->ClearSelect();
         _list->SetSelect(line);
     }
-    SetHighlight({std::exchange(_features[line + 1], feature)}, false);
+    const VEKListValVEKISpecObject_var former{std::exchange(_features[line + 1], feature)};
+    Unhighlight(former, std::span(&_highlights[line], 1));
 }
 
 void VEKKFLUISelectorList::RemoveFeature(const int* lines, const int& count)
@@ -197,12 +230,13 @@ void VEKKFLUISelectorList::RemoveFeature(const int* lines, const int& count)
         return;
     const std::vector<int> removedLines = DistinctLines(lines, count, _features.Size());
     const VEKListValVEKISpecObject_var removed = TakeLines(_features, removedLines);
+    std::vector<VEKRef<VEKPathElement>> removedHighlights = TakeAt(_highlights, removedLines);
     _list->ClearLine(removedLines);
     _list->ClearSelect();
     if (_features.IsEmpty())
         ShowNoSelection();
     SetButtonsSensitivity({AddAfterButton, AddBeforeButton, RemoveButton, ReplaceButton}, VEKDlgDisable);
-    SetHighlight(removed, false);
+    Unhighlight(removed, removedHighlights);
 }
 
 void VEKKFLUISelectorList::ClearList()
@@ -212,9 +246,10 @@ void VEKKFLUISelectorList::ClearList()
     _list->ClearLine();
     ShowNoSelection();
     SetButtonsSensitivity({RemoveButton, ReplaceButton}, VEKDlgDisable);
-    SetHighlight(_features, false);
+    Unhighlight(_features, _highlights);
     // Emptied in place: a list that is filled again takes the same room.
     _features.RemoveAll();
+    _highlights.clear();
 }
 
 void VEKKFLUISelectorList::SetNoSelectionText(const VEKUnicodeString& text)
@@ -369,37 +404,42 @@ void VEKKFLUISelectorList::ElementSelection()
         SetButtonsSensitivity({RemoveButton}, VEKDlgEnableIf(count > 0));
     }
 
-    SetHighlight(_features, false);
-    // Read in place: a copy of a long selection would cost as much as highlighting it.
-    const auto isSelectedFeature = [&](int line) { return _list->IsSelected(line) && _features.HasPosition(line + 1); };
-    ChangeHighlight(
-        std::views::iota(0, _list->GetLineCount()) | std::views::filter(isSelectedFeature) |
-            std::views::transform([&](int line) -> const VEKISpecObject_var& { return _features[line + 1]; }),
-        true);
+    Unhighlight(_features, _highlights);
+    HighlightSelectedLines();
 }
 
-void VEKKFLUISelectorList::SetHighlight(const VEKListValVEKISpecObject_var& features, bool on)
-{
-    ChangeHighlight(features, on);
-}
-
-template <class Features>
-void VEKKFLUISelectorList::ChangeHighlight(Features&& features, bool on)
+void VEKKFLUISelectorList::HighlightSelectedLines()
 {
     VEKHSO* highlighted = CurrentHighlightedSet();
     if (!highlighted)
         return;
     const VEKRef<VEKPathElement> workingPath = WorkingPath();
-    if (on) {
-        for (const VEKISpecObject_var& feature : features)
-            if (feature)
-                highlighted->AddElements(HighlightPathOf(feature, workingPath).Get());
-        highlighted->EndAddElements();
-    } else if (highlighted->GetSize() > 0) {
-        for (const VEKISpecObject_var& feature : features | std::views::reverse)
-            highlighted->RemoveElements(HighlightPathOf(feature, workingPath).Get());
-        highlighted->EndRemoveElements();
+    for (int line = 0; line < _list->GetLineCount(); ++line)
+        if (_list->IsSelected(line) && _features.HasPosition(line + 1))
+            if (const VEKISpecObject_var& feature = _features[line + 1])
+                if (const VEKRef<VEKPathElement> path = HighlightPathOf(feature, workingPath))
+                    _highlights[line] = AddToHighlight(*highlighted, path);
+    highlighted->EndAddElements();
+}
+
+void VEKKFLUISelectorList::Unhighlight(const VEKListValVEKISpecObject_var& features,
+                                       std::span<VEKRef<VEKPathElement>> kept)
+{
+    VEKHSO* highlighted = CurrentHighlightedSet();
+    if (!highlighted || highlighted->GetSize() == 0) {
+        std::ranges::fill(kept, nullptr);
+        return;
     }
+    // A line takes out the path it highlighted, even once its feature has been removed, has another result, or would
+    // be reached through another context: a path built now would miss it and leave it highlighted for good.
+    const VEKRef<VEKPathElement> workingPath = WorkingPath();
+    for (int position = features.Size(); position >= 1; --position) {
+        VEKRef<VEKPathElement> path = std::exchange(kept[position - 1], nullptr);
+        if (!path)
+            path = HighlightPathOf(features[position], workingPath);
+        highlighted->RemoveElements(path.Get());
+    }
+    highlighted->EndRemoveElements();
 }
 
 // The buttons

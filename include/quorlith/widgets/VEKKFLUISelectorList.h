@@ -3,9 +3,11 @@
 #include <quorlith/widgets/VEKGuiCommandStackFrame.h>
 
 #include <array>
+#include <span>
 
 class VEKDlgPushButton;
 class VEKDlgSelectorList;
+class VEKPathElement;
 
 /// The input field of several features: one line for each, and under them the buttons of its selector type.
 ///
@@ -116,9 +118,10 @@ private:
     void ShowNoSelection();
 
     void ElementSelection();
-    void SetHighlight(const VEKListValVEKISpecObject_var& features, bool on);
-    template <class Features>
-    void ChangeHighlight(Features&& features, bool on);
+    /// The lines must have no highlight of theirs left.
+    void HighlightSelectedLines();
+    /// Takes the highlight off those features, the first with the first path; a null path is built anew.
+    void Unhighlight(const VEKListValVEKISpecObject_var& features, std::span<VEKRef<VEKPathElement>> kept);
 
     VEKDlgSelectorList* _list = nullptr;
     std::array<VEKDlgPushButton*, ButtonCount> _buttons{};
@@ -132,4 +135,7 @@ private:
     VEKKFLSelectorType _type;
     VEKUnicodeString _noSelectionText;
     VEKListValVEKISpecObject_var _features;
+    /// Line by line, the path that the line highlighted, or null: the set's own copy, or the path built for it when
+    /// the set held that path already. Taking the highlight off takes it out without building the path again.
+    std::vector<VEKRef<VEKPathElement>> _highlights;
 };
