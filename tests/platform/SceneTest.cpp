@@ -156,6 +156,13 @@ TEST(Sets, ALargeOneStillFindsWhatIsLeftAfterRemovals)
         set.RemoveElement(&paths[rank]);
     for (int rank = 0; rank < 500; ++rank)
         ASSERT_EQ(set.Locate(&paths[static_cast<std::size_t>(rank)]), rank % 2 == 0 ? -1 : rank / 2);
+
+    // Emptied, it keeps room for those it held, and grows again past them.
+    set.Empty();
+    for (VEKPathElement& path : paths)
+        set.AddElement(&path);
+    for (int rank = 0; rank < 500; ++rank)
+        ASSERT_EQ(set.Locate(&paths[static_cast<std::size_t>(rank)]), rank);
 }
 
 TEST(Representations, OneDiesWithItsLastParent)
