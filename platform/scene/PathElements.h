@@ -80,7 +80,7 @@ public:
     bool operator==(const PathElements& other) const { return std::ranges::equal(*this, other); }
 
 private:
-    static constexpr std::uint32_t Near = 4;
+    static constexpr std::size_t Near = 4;
 
     Element _near[Near];
     std::uint32_t _nearCount = 0; ///< Zero once the elements are in `_far`.
