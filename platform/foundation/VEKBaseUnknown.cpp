@@ -171,6 +171,9 @@ HRESULT VEKBaseUnknown::QueryInterface(const IID& id, void** oInterface)
 VEKBaseUnknown* VEKBaseUnknown::FindInterface(const VEKMetaClass* wanted) const
 {
     VEKBaseUnknown* object = _impl;
+    // Asked for one interface, an object is often asked for another that a facet answers: its links start on their
+    // way while the type is consulted, also when this answer needs no facet.
+    __builtin_prefetch(object->_links);
     const VEKMetaClass& objectClass = *object->GetMetaObject();
     VEKLateType& type = object->_lateType ? *object->_lateType : objectClass.AsLateType();
     const VEKLateType::Answer answer = type.Resolve(objectClass, *wanted);

@@ -25,14 +25,10 @@ class AttrAccess : public OnFeature<VEKISpecAttrAccess>
 public:
     VEKAttrKey GetAttrKey(const VEKAttrKey& name) const override
     {
-        return Impl().FindValues(name) ? name : VEKAttrKey();
+        return Impl().HasAttribute(name) ? name : VEKAttrKey();
     }
     bool IsValuated(const VEKAttrKey& key) const override { return GetListSize(key) > 0; }
-    int GetListSize(const VEKAttrKey& key) const override
-    {
-        const VEKAttrValues* values = Impl().FindValues(key);
-        return values ? static_cast<int>(values->size()) : 0;
-    }
+    int GetListSize(const VEKAttrKey& key) const override { return static_cast<int>(Impl().CountValues(key)); }
     HRESULT Unset(const VEKAttrKey& key) override { return Impl().Unset(key); }
     const VEKAttrValue* GetValue(const VEKAttrKey& key, int index) const override
     {

@@ -120,16 +120,38 @@ const VEKAttrDefinition& VEKSpecObject::Definition(std::size_t attribute) const
     return attribute < ofType.size() ? ofType[attribute] : _state.added[attribute - ofType.size()];
 }
 
-const VEKAttrValues* VEKSpecObject::FindValues(const VEKAttrKey& key) const
+bool VEKSpecObject::MayHoldValues(std::size_t attribute) const
+{
+    return attribute >= MarkedAttributes || (_state.valuated >> attribute & 1) != 0;
+}
+
+/// After every change of the attribute's values.
+void VEKSpecObject::MarkValues(std::size_t attribute)
+{
+    if (attribute >= MarkedAttributes)
+        return;
+    const std::uint64_t bit = std::uint64_t{1} << attribute;
+    if (_state.attributes[attribute].values.empty())
+        _state.valuated &= ~bit;
+    else
+        _state.valuated |= bit;
+}
+
+bool VEKSpecObject::HasAttribute(const VEKAttrKey& key) const
+{
+    return FindAttribute(key) != NoAttribute;
+}
+
+std::size_t VEKSpecObject::CountValues(const VEKAttrKey& key) const
 {
     const std::size_t attribute = FindAttribute(key);
-    return attribute == NoAttribute ? nullptr : &_state.attributes[attribute].values;
+    return attribute != NoAttribute && MayHoldValues(attribute) ? _state.attributes[attribute].values.size() : 0;
 }
 
 const VEKAttrValue* VEKSpecObject::GetValue(const VEKAttrKey& key, int index) const
 {
     const std::size_t attribute = FindAttribute(key);
-    if (attribute == NoAttribute)
+    if (attribute == NoAttribute || !MayHoldValues(attribute))
         return nullptr;
     const VEKAttrValues& values = _state.attributes[attribute].values;
     const auto offset = static_cast<std::size_t>(Definition(attribute).list ? index - 1 : index);
@@ -225,6 +247,7 @@ void VEKSpecObject::Insert(std::size_t attribute, VEKAttrValue value, std::size_
     VEKAttrValues& values = Edit().attributes[attribute].values;
     Link(attribute, value);
     values.insert(std::min(offset, values.size()), std::move(value));
+    MarkValues(attribute);
     AttributeChanged(attribute);
 }
 
@@ -233,6 +256,7 @@ void VEKSpecObject::Erase(std::size_t attribute, std::size_t offset)
     VEKAttrValues& values = Edit().attributes[attribute].values;
     Unlink(attribute, values[offset]);
     values.erase(offset);
+    MarkValues(attribute);
     AttributeChanged(attribute);
 }
 
@@ -364,6 +388,7 @@ void VEKSpecObject::Clear()
     UnlinkAll();
     for (Attribute& attribute : _state.attributes)
         attribute.values.clear();
+    _state.valuated = 0;
     _state.removed = true;
 }
 

@@ -69,7 +69,9 @@ class VEK_API VEKSpecObject : public VEKISpecObject
     VisLayer& TemporaryVisProperties() { return _temporaryVisProperties; }
 
     // What VEKISpecAttrAccess, VEKIDescendants and VEKIReplace are made of.
-    const VEKAttrValues* FindValues(const VEKAttrKey& key) const;
+    bool HasAttribute(const VEKAttrKey& key) const;
+    /// How many values the attribute holds; 0 also for an unknown key.
+    std::size_t CountValues(const VEKAttrKey& key) const;
     const VEKAttrValue* GetValue(const VEKAttrKey& key, int index) const;
     HRESULT SetValue(const VEKAttrKey& key, VEKAttrValue value, int index);
     /// The position counts from 1; one past the end appends.
@@ -94,6 +96,9 @@ private:
     /// All that a roll-back restores.
     struct State
     {
+        /// A bit for each of the first attributes, set while it holds a value: an empty one is read without visiting
+        /// its values, which stand apart from the feature. A walk over many features asks mostly for empty lists.
+        std::uint64_t valuated = 0;
         std::vector<Attribute> attributes;
         int stamp = 0;
         bool upToDate = false;
@@ -115,12 +120,16 @@ private:
     };
 
     static constexpr std::size_t NoAttribute = static_cast<std::size_t>(-1);
+    static constexpr std::size_t MarkedAttributes = 64;
 
     void Instantiate(const VEKStartUp& startUp, VEKContainer& container, long rank);
     State& Edit();
     void Clear();
 
     std::size_t FindAttribute(const VEKAttrKey& key) const;
+    /// False only when the attribute is known to be empty.
+    bool MayHoldValues(std::size_t attribute) const;
+    void MarkValues(std::size_t attribute);
     const VEKAttrDefinition& Definition(std::size_t attribute) const;
     bool Accepts(std::size_t attribute, const VEKAttrValue& value) const;
     VEKSpecObject* TargetOf(std::size_t attribute, const VEKAttrValue& value) const;

@@ -19,7 +19,7 @@ public:
 
     void Add(std::size_t key, Serial serial)
     {
-        if (2 * ++_count > _slots.size())
+        if (IsCrowded(++_count, _slots.size()))
             Grow();
         Place({Mark(key), serial});
     }
@@ -40,7 +40,10 @@ public:
     /// Keeps room for as many as it held: a set tends to be filled again with about the same.
     void Clear()
     {
-        _slots.assign(std::bit_ceil(2 * _count), {});
+        std::size_t size = std::bit_ceil(_count);
+        if (IsCrowded(_count, size))
+            size *= 2;
+        _slots.assign(size, {});
         _count = 0;
     }
 
@@ -70,6 +73,10 @@ private:
         return static_cast<std::uint32_t>(key * scatter >> 32);
     }
 
+    /// Up to three quarters in use. A search that misses reads a few more neighbours, in the same line of memory,
+    /// and the table of a selection of many thousands stays in the nearer caches, which every new member consults.
+    static bool IsCrowded(std::size_t count, std::size_t size) { return 4 * count > 3 * size; }
+
     std::size_t Home(std::uint32_t mark) const { return mark & (_slots.size() - 1); }
     std::size_t Next(std::size_t at) const { return (at + 1) & (_slots.size() - 1); }
 
@@ -89,6 +96,6 @@ private:
                 Place(slot);
     }
 
-    std::vector<Slot> _slots; // A power of two of them, at most half in use.
+    std::vector<Slot> _slots; // A power of two of them.
     std::size_t _count = 0;
 };

@@ -14,8 +14,6 @@ int LastPosition(const VEKPathElement& path, Test test)
     return position;
 }
 
-constexpr std::size_t usualDepth = 6;
-
 bool IsOfLateType(const VEKBaseUnknown& object, const char* typeName)
 {
     return object.GetLateType() && object.GetLateType()->IsSubTypeOf(typeName);
@@ -38,9 +36,6 @@ void VEKPathElement::AddChildElement(VEKBaseUnknown* element)
 {
     if (!element)
         return;
-    // Most paths are a few levels deep: one block for them, not a new one at each level.
-    if (_elements.capacity() == 0)
-        _elements.reserve(usualDepth);
     _elements.push_back(VEKShare(element->GetImpl()));
 }
 
@@ -49,7 +44,7 @@ void VEKPathElement::RemoveElement(const VEKBaseUnknown* element)
     const int position = PositionOf(element);
     if (position < 0)
         return;
-    _elements.erase(_elements.begin() + position);
+    _elements.erase(static_cast<std::size_t>(position));
     if (_cursor > position)
         --_cursor;
 }
@@ -59,7 +54,7 @@ void VEKPathElement::CutBelow(const VEKBaseUnknown* element)
     const int position = PositionOf(element);
     if (position < 0)
         return;
-    _elements.resize(position + 1);
+    _elements.truncate(static_cast<std::size_t>(position) + 1);
     _cursor = std::min(_cursor, GetSize());
 }
 

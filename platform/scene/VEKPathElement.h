@@ -1,6 +1,7 @@
 #pragma once
 
 #include <foundation/VEKList.h>
+#include <scene/PathElements.h>
 
 #include <cstdint>
 
@@ -86,7 +87,7 @@ private:
         Holder& operator=(const Holder&) { return *this; }
     };
 
-    std::vector<VEKRef<VEKBaseUnknown>> _elements;
+    PathElements _elements;
     int _cursor = -1;
     Holder _holder;
 };

@@ -242,7 +242,7 @@ bool HasDimension(const VEKBody& body)
 template <int Dimension>
 bool IsOneCell(const VEKBody& body)
 {
-    return body.GetNbDomains() == 1 && HasDimension<Dimension>(body) && body.GetDomain(1)->GetCells().size() == 1;
+    return body.IsOneCell() && HasDimension<Dimension>(body);
 }
 
 bool IsPlane(const VEKBody& body)

@@ -74,12 +74,20 @@ void VEKKvo3DGeometricalElement::SetResult(VEKSpecObject& feature, const VEKRef<
 
 VEKBody* VEKKvo3DGeometricalElement::GetBody() const
 {
-    return VEKQuery<VEKBody>(Attributes().GetObject(VEKShapeAttr::Result).Get());
+    return VEKQuery<VEKBody>(GetResult());
 }
 
 VEKCldBody* VEKKvo3DGeometricalElement::GetCloud() const
 {
-    return VEKQuery<VEKCldBody>(Attributes().GetObject(VEKShapeAttr::Result).Get());
+    return VEKQuery<VEKCldBody>(GetResult());
+}
+
+/// Lent, not shared: asking for the result writes nothing to it, and a walk over many features leaves their
+/// results as they were in the caches.
+const VEKBaseUnknown* VEKKvo3DGeometricalElement::GetResult() const
+{
+    const auto* result = std::get_if<VEKBaseUnknown_var>(GetValue(VEKShapeAttr::Result, 0));
+    return result ? result->Get() : nullptr;
 }
 
 bool VEKKvo3DGeometricalElement::IsDatum() const

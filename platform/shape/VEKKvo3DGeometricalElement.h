@@ -40,5 +40,7 @@ protected:
     void Build() override;
 
 private:
+    const VEKBaseUnknown* GetResult() const;
+
     std::unordered_map<const VEKCell*, VEKWeak<VEKIBRepAccess>> _accesses;
 };

@@ -122,8 +122,7 @@ private:
         const VEKBody* body = Impl().GetBody();
         if (!body || body->IsInfinite())
             return true;
-        return body->GetNbDomains() == 1 && body->GetHighestDimension() == cell.GetDimension() &&
-               cell.GetDimension() < 2 && body->GetDomain(1)->GetCells().size() == 1;
+        return body->IsOneCell() && body->GetHighestDimension() == cell.GetDimension() && cell.GetDimension() < 2;
     }
 };
 

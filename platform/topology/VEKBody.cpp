@@ -58,6 +58,7 @@ void VEKBody::AddDomain(VEKDomain* domain)
     _domains.push_back(VEKShare(domain));
     _first = _domains.front().Get();
     _highestDimension = std::max<int>(_highestDimension, domain->GetDimension());
+    _isOneCell = _domains.size() == 1 && _first->GetCells().size() == 1;
     _neighbours.clear();
 }
 
@@ -92,6 +93,7 @@ VEKRef<VEKBody> VEKBody::Duplicate(VEKGeoFactory* factory) const
     }
     copy->_first = copy->_domains.empty() ? nullptr : copy->_domains.front().Get();
     copy->_highestDimension = _highestDimension;
+    copy->_isOneCell = _isOneCell;
     return copy;
 }
 

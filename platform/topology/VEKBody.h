@@ -42,6 +42,8 @@ class VEK_API VEKBody final : public VEKGeometry
 
     /// The highest dimension of a domain; -1 for an empty body.
     int GetHighestDimension() const { return _highestDimension; }
+    /// One domain of one cell, as the body of a point, a line or a plane.
+    bool IsOneCell() const { return _isOneCell; }
 
     /// The cells of a dimension, each once, in the order of the domains.
     VEKListPtrVEKCell GetAllCells(int dimension) const;
@@ -55,13 +57,15 @@ class VEK_API VEKBody final : public VEKGeometry
 private:
     void RecordNeighbours(const VEKRef<VEKCell>& cell) const;
 
-    VEKBodyType _type;
-    VEKWeak<VEKGeoFactory> _factory;
+    // What a test of the body's shape reads stands first, beside the object's header.
+    int _highestDimension = -1; // Kept as domains come, so that asking for it does not visit them.
     bool _isInfinite = false;
     bool _isCompleted = false;
-    int _highestDimension = -1;  // Kept as domains come, so that asking for it does not visit them.
+    bool _isOneCell = false;     // Likewise; a domain's cells never change.
     VEKDomain* _first = nullptr; // Held by _domains. Most bodies have one domain, read without visiting the list.
     std::vector<VEKRef<VEKDomain>> _domains;
+    VEKBodyType _type;
+    VEKWeak<VEKGeoFactory> _factory;
     mutable std::unordered_map<const VEKCell*, std::vector<VEKOrientedCell>> _neighbours; // Made on first use.
 };
 

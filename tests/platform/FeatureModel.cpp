@@ -131,6 +131,50 @@ TEST_F(FeatureModel, AListKeepsItsOrderFromThreeDownToOneAndARollBackRestoresIt)
     EXPECT_EQ(Input(line, "First"), start);
 }
 
+/// An attribute known to be empty is answered without reading its values: every change must keep that knowledge
+/// true, also for attributes past the first sixty-four, of which nothing is known.
+TEST_F(FeatureModel, AnAttributeReadsWhatItHoldsAfterEveryKindOfChange)
+{
+    const VEKISpecAttrAccess_var attributes = line;
+    for (int rank = 0; rank < 70; ++rank)
+        ASSERT_EQ(line->AddAttribute("Extra" + VEKUnicodeString::FromNumber(rank), VEKAttrList, VEKAttrSpecObject),
+                  S_OK);
+    const Feature first = build.Point({1, 0, 0});
+    const Feature second = build.Point({2, 0, 0});
+
+    for (const char* key : {"Extra0", "Extra69"}) {
+        SCOPED_TRACE(key);
+        const auto contents = [&] {
+            EXPECT_EQ(attributes->IsValuated(key), attributes->GetListSize(key) > 0);
+            EXPECT_FALSE(attributes->GetSpecObject(key, attributes->GetListSize(key) + 1));
+            return attributes->GetSpecObjects(key);
+        };
+        EXPECT_THAT(contents(), ElementsAre());
+        attributes->SetSpecObject(key, first);
+        attributes->SetSpecObject(key, second);
+        EXPECT_THAT(contents(), ElementsAre(first, second));
+
+        VEKModelMark mark(part->GetFeatContainer());
+        Services::Remove(first);
+        EXPECT_THAT(contents(), ElementsAre(second));
+        attributes->Unset(key);
+        EXPECT_THAT(contents(), ElementsAre());
+        mark.RollBack();
+        EXPECT_THAT(contents(), ElementsAre(first, second));
+        attributes->Unset(key);
+        EXPECT_THAT(contents(), ElementsAre());
+    }
+
+    // A single value emptied by the removal of what it pointed to.
+    VEKModelMark mark(part->GetFeatContainer());
+    Services::Remove(start);
+    EXPECT_FALSE(attributes->IsValuated("First"));
+    EXPECT_FALSE(Input(line, "First"));
+    mark.RollBack();
+    EXPECT_TRUE(attributes->IsValuated("First"));
+    EXPECT_EQ(Input(line, "First"), start);
+}
+
 TEST_F(FeatureModel, RollBackUndoesCreationsRemovalsMovesAndNames)
 {
     const Feature set = line->GetFather();

@@ -103,6 +103,49 @@ TEST_F(Paths, AMemberEditedInPlaceIsFoundOnlyByItsOwnSetAndOnlyWhileItHoldsIt)
     EXPECT_EQ(first.Locate(emptied.Get()), -1);
 }
 
+/// Short paths keep their elements in place and long ones in a buffer: edits and copies must not tell them apart.
+TEST(LongPaths, EditsKeepTheOrderAndLetGoOfWhatTheyTakeOutAtEveryDepth)
+{
+    const auto pathOf = [](const std::vector<VEKBaseUnknown*>& elements) {
+        VEKPathElement path;
+        for (VEKBaseUnknown* element : elements)
+            path.AddChildElement(element);
+        return path;
+    };
+
+    for (std::size_t depth = 2; depth <= 9; ++depth) {
+        SCOPED_TRACE(depth);
+        VEKPathElement path; // The only holder of its elements.
+        std::vector<VEKBaseUnknown*> expected;
+        for (std::size_t rank = 0; rank < depth; ++rank) {
+            const auto element = VEKMake<VEKBaseUnknown>();
+            path.AddChildElement(element.Get());
+            expected.push_back(element.Get());
+        }
+        const long live = VEKBaseUnknown::CountLiveObjects();
+
+        path.RemoveElement(expected[depth / 2]);
+        expected.erase(expected.begin() + static_cast<long>(depth / 2));
+        EXPECT_EQ(VEKBaseUnknown::CountLiveObjects(), live - 1);
+        EXPECT_EQ(path, pathOf(expected));
+        EXPECT_EQ(path.GetLeaf(), expected.back());
+
+        {
+            VEKPathElement copy = path;
+            EXPECT_EQ(copy, path);
+            EXPECT_EQ(*path.GetSubPath("VEKBaseUnknown"), path);
+            copy.AddChildElement(expected.front());
+            EXPECT_NE(copy, path);
+            copy = path;
+            EXPECT_EQ(copy, path);
+        }
+
+        path.CutBelow(expected.front());
+        EXPECT_EQ(VEKBaseUnknown::CountLiveObjects(), live - static_cast<long>(depth) + 1);
+        EXPECT_EQ(path, VEKPathElement(expected.front()));
+    }
+}
+
 TEST(Sets, ALargeOneStillFindsWhatIsLeftAfterRemovals)
 {
     VEKSO set;
@@ -113,6 +156,13 @@ TEST(Sets, ALargeOneStillFindsWhatIsLeftAfterRemovals)
         set.RemoveElement(&paths[rank]);
     for (int rank = 0; rank < 500; ++rank)
         ASSERT_EQ(set.Locate(&paths[static_cast<std::size_t>(rank)]), rank % 2 == 0 ? -1 : rank / 2);
+
+    // Emptied, it keeps room for those it held, and grows again past them.
+    set.Empty();
+    for (VEKPathElement& path : paths)
+        set.AddElement(&path);
+    for (int rank = 0; rank < 500; ++rank)
+        ASSERT_EQ(set.Locate(&paths[static_cast<std::size_t>(rank)]), rank);
 }
 
 TEST(Representations, OneDiesWithItsLastParent)

@@ -32,17 +32,25 @@ TEST(Topology, BodiesShareTheirBoundariesAndSoDoTheirDuplicates)
         std::array<int, 4> cells;
         int domains;
         VEKMathPoint firstCentre;
+        bool oneCell;
     } cases[] = {
-        {VEKBodyBuilder::Point({1, 2, 3}), {1, 0, 0, 0}, 1, {1, 2, 3}},
-        {VEKBodyBuilder::Polyline({{0, 0, 0}, {1, 0, 0}, {4, 0, 0}}), {3, 2, 0, 0}, 1, {2, 0, 0}},
-        {VEKBodyBuilder::Shell({left, apart, right}), {9, 10, 3, 0}, 2, {3, 1, 0}},
-        {VEKBodyBuilder::Box({0, 0, 0}, {2, 4, 6}), {8, 12, 6, 1}, 1, {1, 2, 3}},
-        {VEKBodyBuilder::Box({0, 0, 0}, {2, 4, 6}, 2), {12, 20, 11, 2}, 1, {1, 2, 3}},
+        {VEKBodyBuilder::Point({1, 2, 3}), {1, 0, 0, 0}, 1, {1, 2, 3}, true},
+        {VEKBodyBuilder::Polyline({{0, 0, 0}, {4, 0, 0}}), {2, 1, 0, 0}, 1, {2, 0, 0}, true},
+        {VEKBodyBuilder::Polyline({{0, 0, 0}, {1, 0, 0}, {4, 0, 0}}), {3, 2, 0, 0}, 1, {2, 0, 0}, false},
+        {VEKBodyBuilder::Join({VEKBodyBuilder::Point({1, 2, 3}), VEKBodyBuilder::Point({4, 5, 6})}),
+         {2, 0, 0, 0},
+         2,
+         {1, 2, 3},
+         false},
+        {VEKBodyBuilder::Shell({left, apart, right}), {9, 10, 3, 0}, 2, {3, 1, 0}, false},
+        {VEKBodyBuilder::Box({0, 0, 0}, {2, 4, 6}), {8, 12, 6, 1}, 1, {1, 2, 3}, true},
+        {VEKBodyBuilder::Box({0, 0, 0}, {2, 4, 6}, 2), {12, 20, 11, 2}, 1, {1, 2, 3}, false},
     };
     for (const auto& expected : cases)
         for (const VEKRef<VEKBody>& body : {expected.body, expected.body->Duplicate(nullptr)}) {
             EXPECT_EQ(CellCounts(*body), expected.cells);
             EXPECT_EQ(body->GetNbDomains(), expected.domains);
+            EXPECT_EQ(body->IsOneCell(), expected.oneCell);
             ExpectAt(body->GetDomain(1)->GetCenterOfGravity(), expected.firstCentre);
         }
 }
