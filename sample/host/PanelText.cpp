@@ -9,6 +9,7 @@
 #include <widgets/VEKDlgToggleButton.h>
 #include <widgets/VEKDlgWindow.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {

@@ -175,9 +175,10 @@ TEST(FixedArrow, TheExtendedAreaIsASquareThatOnlyPickingSees)
     EXPECT_TRUE(isHitAt(2, 0));
 }
 
+// Allocations are counted through the address sanitizer's hooks, so only its build has this test.
+#ifdef __SANITIZE_ADDRESS__
 TEST(FixedArrow, ItsOutlineAndATextSymbolAreDrawnWithoutAllocating)
 {
-#ifdef __SANITIZE_ADDRESS__
     Arrow arrow({}, {1, 0, 0}, 8, 5, 0, 1, 1, Arrow::Outline);
     VEKGuiTextSymbolGP symbol({}, {1, 0, 0}, 6, 3);
     symbol.AssociateText("A name too long to be kept inside a string");
@@ -192,10 +193,8 @@ TEST(FixedArrow, ItsOutlineAndATextSymbolAreDrawnWithoutAllocating)
                                               [](const volatile void*) {});
     draw();
     EXPECT_EQ(allocations, 0);
-#else
-    GTEST_SKIP() << "allocations are counted by the address sanitizer";
-#endif
 }
+#endif
 
 TEST(RepHolder, HandsBackTheReplacedRepAndEndsTheOneItHolds)
 {
