@@ -1,5 +1,6 @@
 // The order of the workbench's contextual menus. The items and categories themselves live in sibling libraries; each
 // row here extends one of their late types with its priority. A late type without a row is unordered.
+// docs/writing-a-command.md lists the rows for those libraries, in this order: a change here changes it too.
 
 #include <foundation/VEKDictionary.h>
 #include <quorlith/menus/VEKIKFLCtxComponentPriority.h>

@@ -47,6 +47,8 @@ constexpr char ToolPath[] = "VEK_KFL_TOOLPATH";
 constexpr char Bead[] = "VEK_KFL_BEAD";
 constexpr char InheritedProperties[] = "VEK_WBQ_INHERIT_GP_UI";
 
+// Sibling libraries implement these commands: docs/writing-a-command.md lists both tables for them, row for row, so a
+// change here changes it too.
 constexpr Command CommandTable[] = {
     {"VEKQelJunctionHdr", "LibJunctionCommands", "VEKKFLUIJunction", Info, FullKind},
     {"VEKQelSeatDiaboloHdr", "LibSeatDiaboloCommands", "VEKKFLUISeatDiabolo", Info, FullKind},
