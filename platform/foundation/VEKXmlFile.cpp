@@ -2,9 +2,55 @@
 
 #include <foundation/Files.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
+
+namespace {
+
+constexpr unsigned GreatestCodePoint = 0x10FFFF;
+constexpr unsigned FirstSurrogate = 0xD800;
+constexpr unsigned LastSurrogate = 0xDFFF;
+
+constexpr std::string_view Blanks = " \t\r\n";
+
+bool IsBlank(std::string_view text)
+{
+    return text.find_first_not_of(Blanks) == std::string_view::npos;
+}
+
+bool IsText(pugi::xml_node node)
+{
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+/// The offset of the first character reference to a character that XML has not (a NUL, a surrogate, or one past
+/// U+10FFFF): the parser would take a NUL for the end of the text, and write the others as bytes that are not UTF-8.
+/// Comments and CDATA sections are taken as they stand.
+std::size_t FindBadReference(std::string_view bytes)
+{
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const std::string_view rest = bytes.substr(at);
+        for (const auto& [opening, closing] : {std::pair("<!--", "-->"), std::pair("<![CDATA[", "]]>")})
+            if (rest.starts_with(opening))
+                at = std::min(bytes.find(closing, at + 1), bytes.size());
+        if (!bytes.substr(at).starts_with("&#"))
+            continue;
+        const bool isHexadecimal = at + 2 < bytes.size() && bytes[at + 2] == 'x';
+        const char* digits = bytes.data() + at + (isHexadecimal ? 3 : 2);
+        const char* end = bytes.data() + bytes.size();
+        unsigned long codePoint = 0;
+        const auto [stop, error] = std::from_chars(digits, end, codePoint, isHexadecimal ? 16 : 10);
+        const bool isNumber = stop != digits && stop != end && *stop == ';';
+        if (isNumber && (error != std::errc() || codePoint == 0 || codePoint > GreatestCodePoint ||
+                         (codePoint >= FirstSurrogate && codePoint <= LastSurrogate)))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
 
 VEKXmlFile::VEKXmlFile(std::string path, const char* rootName, std::string& diagnostic)
     : _path(std::move(path)), _rootName(rootName), _diagnostic(diagnostic)
@@ -12,26 +58,50 @@ VEKXmlFile::VEKXmlFile(std::string path, const char* rootName, std::string& diag
 
 bool VEKXmlFile::Exists() const
 {
-    std::error_code ignored;
-    return std::filesystem::exists(_path, ignored);
+    return VEKIsThere(_path);
 }
 
 pugi::xml_node VEKXmlFile::Read()
 {
-    const std::optional<std::string> bytes = VEKReadFile(_path);
+    std::string reason;
+    std::optional<std::string> bytes = VEKReadFile(_path, reason);
     if (!bytes) {
-        Fail("cannot be read");
+        Fail(reason);
         return {};
     }
-    const pugi::xml_parse_result parsed =
-        _content.load_buffer(bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (!parsed) {
-        Fail(parsed.description());
+    _bytes = std::move(*bytes);
+    const auto failAt = [this](std::size_t offset, const std::string& why) {
+        FailAtLine(VEKLineAt(_bytes, offset), why);
+        return pugi::xml_node();
+    };
+    if (const std::optional<VEKTextFault> fault = VEKFindTextFault(_bytes))
+        return failAt(fault->offset, fault->reason);
+    if (const std::size_t reference = FindBadReference(_bytes); reference != std::string_view::npos)
+        return failAt(reference, "refers to a character that XML has not");
+    const pugi::xml_parse_result parsed = _content.load_buffer(
+        _bytes.data(), _bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment,
+        pugi::encoding_utf8);
+    if (!parsed)
+        return failAt(static_cast<std::size_t>(parsed.offset), parsed.description());
+
+    pugi::xml_node root;
+    for (const pugi::xml_node node : _content.children()) {
+        if (IsText(node) && IsBlank(node.value()))
+            continue;
+        if (node.type() != pugi::node_element) {
+            Refuse(node, "holds text outside its root element");
+            return {};
+        }
+        if (root) {
+            Refuse(node, "holds a second root element, <" + std::string(node.name()) + ">");
+            return {};
+        }
+        root = node;
+    }
+    if (!root || std::string_view(root.name()) != _rootName) {
+        Fail(std::string("has no root element ") + _rootName);
         return {};
     }
-    const pugi::xml_node root = _content.child(_rootName);
-    if (!root)
-        Fail(std::string("has no element ") + _rootName);
     return root;
 }
 
@@ -52,7 +122,54 @@ HRESULT VEKXmlFile::Write()
 
 HRESULT VEKXmlFile::Fail(const std::string& reason)
 {
-    _diagnostic = _path + ": " + reason;
+    return Tell(_path + ": " + reason);
+}
+
+HRESULT VEKXmlFile::Refuse(pugi::xml_node node, const std::string& reason)
+{
+    std::ptrdiff_t offset = node.offset_debug();
+    if (offset < 0)
+        return Fail(reason);
+    if (IsText(node)) // Named where the text itself starts, past the line breaks before it.
+        offset += static_cast<std::ptrdiff_t>(
+            std::min(std::string_view(node.value()).find_first_not_of(Blanks), std::string_view(node.value()).size()));
+    return FailAtLine(VEKLineAt(_bytes, static_cast<std::size_t>(offset)), reason);
+}
+
+HRESULT VEKXmlFile::FailAtLine(int line, const std::string& reason)
+{
+    return Tell(_path + ":" + std::to_string(line) + ": " + reason);
+}
+
+HRESULT VEKXmlFile::Tell(std::string diagnostic)
+{
+    _diagnostic = std::move(diagnostic);
     std::fprintf(stderr, "%s\n", _diagnostic.c_str());
     return E_FAIL;
+}
+
+bool VEKXmlFile::HasOnly(pugi::xml_node element, std::initializer_list<std::string_view> attributes)
+{
+    for (const pugi::xml_attribute attribute : element.attributes())
+        if (std::ranges::find(attributes, std::string_view(attribute.name())) == attributes.end())
+            return SUCCEEDED(
+                Refuse(element, "<" + std::string(element.name()) + "> has an unknown attribute " + attribute.name()));
+    return true;
+}
+
+bool VEKXmlFile::HoldsTextOnly(pugi::xml_node element)
+{
+    for (const pugi::xml_node child : element.children())
+        if (!IsText(child))
+            return SUCCEEDED(Refuse(child, "<" + std::string(element.name()) + "> holds <" + child.name() +
+                                               ">, where only text may stand"));
+    return true;
+}
+
+bool VEKXmlFile::HoldsElementsOnly(pugi::xml_node element)
+{
+    for (const pugi::xml_node child : element.children())
+        if (IsText(child) && !IsBlank(child.value()))
+            return SUCCEEDED(Refuse(child, "<" + std::string(element.name()) + "> holds text between its elements"));
+    return true;
 }

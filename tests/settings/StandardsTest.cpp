@@ -180,11 +180,31 @@ TEST_F(Standards, WithoutACollectionTheShippedStandardChangesInMemoryOnly)
 
 TEST_F(Standards, UnsoundFileIsNamedIgnoredAndLeftAlone)
 {
-    for (const std::string& content : {std::string(TeamStandard, 120), std::string("<standard><value/></standard>")}) {
+    const auto group = [](const std::string& inside) {
+        return "<standard>\n<group name=\"AxisSystem\">\n<value name=\"Current\" type=\"boolean\">No</value>" + inside +
+               "</group></standard>";
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(TeamStandard, 120), ""},
+        {"<standard><value/></standard>", ":1: <value> has no name"},
+        {group("<value name=\"Size\">caf\xE9</value>"), ":3: is not UTF-8"},
+        {group("<value name=\"Size\">\xEF\xBF</value>"), ":3: is not UTF-8"},
+        {group(std::string("<value name=\"Size\">") + '\0' + "</value>"), ":3: holds a NUL byte"},
+        {group("<value name=\"Size\">&#xD800;</value>"), ":3: refers to a character"},
+        {group("") + "\n<standard/>", ":4: holds a second root element"},
+        {group("<value name=\"Size\" unit=\"mm\">2</value>"), ":3: <value> has an unknown attribute unit"},
+        {group("<group name=\"Look\" Name=\"x\"/>"), ":3: <group> has an unknown attribute Name"},
+        {"<standard version=\"1\"/>", ":1: <standard> has an unknown attribute version"},
+        {group("<value name=\"Size\">2<unit>cm</unit></value>"), ":3: <value> holds <unit>"},
+        {group("<value name=\"Current\">Yes</value>"), ":3: \"AxisSystem.Current\" is given twice"},
+        {group("stray"), ":3: <group> holds text between its elements"},
+    };
+    for (const auto& [content, reason] : cases) {
+        SCOPED_TRACE(content);
         VEKReplaceFile(file, content);
         EXPECT_EQ(Standard::SetBooleanValue("Current", VEKFalse), E_FAIL);
         EXPECT_EQ(VEKSurfacicUIDefaultValues().GetCurrentCheckButtonStatus(), 1);
-        EXPECT_THAT(Manager()->GetDiagnostic().Str(), HasSubstr(file));
+        EXPECT_THAT(Manager()->GetDiagnostic().Str(), HasSubstr(file + reason));
         EXPECT_EQ(VEKReadFile(file), content);
     }
 
