@@ -3,6 +3,7 @@
 #include <foundation/Files.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
@@ -78,9 +79,10 @@ pugi::xml_node VEKXmlFile::Read()
         return failAt(fault->offset, fault->reason);
     if (const std::size_t reference = FindBadReference(_bytes); reference != std::string_view::npos)
         return failAt(reference, "refers to a character that XML has not");
-    const pugi::xml_parse_result parsed = _content.load_buffer(
-        _bytes.data(), _bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment,
-        pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = _content.load_buffer(_bytes.data(), _bytes.size(),
+                                                               pugi::parse_default | pugi::parse_ws_pcdata_single |
+                                                                   pugi::parse_fragment | pugi::parse_declaration,
+                                                               pugi::encoding_utf8);
     if (!parsed)
         return failAt(static_cast<std::size_t>(parsed.offset), parsed.description());
 
@@ -88,6 +90,11 @@ pugi::xml_node VEKXmlFile::Read()
     for (const pugi::xml_node node : _content.children()) {
         if (IsText(node) && IsBlank(node.value()))
             continue;
+        if (node.type() == pugi::node_declaration) {
+            if (!IsSoundDeclaration(node))
+                return {};
+            continue;
+        }
         if (node.type() != pugi::node_element) {
             Refuse(node, "holds text outside its root element");
             return {};
@@ -103,6 +110,20 @@ pugi::xml_node VEKXmlFile::Read()
         return {};
     }
     return root;
+}
+
+bool VEKXmlFile::IsSoundDeclaration(pugi::xml_node declaration)
+{
+    const std::ptrdiff_t start = _bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0; // The parser passes over a mark of order.
+    if (declaration != _content.first_child() || declaration.offset_debug() != start + 2)
+        return SUCCEEDED(Refuse(declaration, "has an XML declaration that is not at its start"));
+    if (!HasOnly(declaration, {"version", "encoding", "standalone"}))
+        return false;
+    std::string encoding = declaration.attribute("encoding").as_string("UTF-8");
+    std::ranges::transform(encoding, encoding.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (encoding != "UTF-8")
+        return SUCCEEDED(Refuse(declaration, "declares the encoding " + encoding + ", where only UTF-8 is read"));
+    return true;
 }
 
 pugi::xml_node VEKXmlFile::Start()

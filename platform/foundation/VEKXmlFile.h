@@ -13,7 +13,8 @@
 /// A failure is told on standard error and in the diagnostic, with the file's name and, where it is known, the line.
 ///
 /// `Read` refuses what no format of the platform's has: bytes that are not UTF-8 or hold a NUL, a reference to a
-/// character that XML has not, and anything but one root element of the given name. Each format checks the rest
+/// character that XML has not, a declaration of another encoding, and anything but one root element of the given
+/// name. Each format checks the rest
 /// with `Refuse`, `HasOnly` and `HoldsTextOnly`.
 class VEKXmlFile
 {
@@ -42,6 +43,7 @@ public:
     bool HoldsElementsOnly(pugi::xml_node element);
 
 private:
+    bool IsSoundDeclaration(pugi::xml_node declaration);
     HRESULT FailAtLine(int line, const std::string& reason);
     HRESULT Tell(std::string diagnostic);
 

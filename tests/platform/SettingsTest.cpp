@@ -70,6 +70,8 @@ TEST(SettingRepository, UnsoundFileIsNamedIgnoredAndLeftAlone)
         {setting("") + "\n<settings/>", ":3: holds a second root element"},
         {setting("") + "\n<settings>", ":3: "},
         {setting("") + "\nmore", ":3: holds text outside its root element"},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + setting(""), ":1: declares the encoding ISO-8859-1"},
+        {"\n<?xml version=\"1.0\"?>" + setting(""), ":2: has an XML declaration that is not at its start"},
         {setting(R"(<setting name="Height"><number>9</number><nombre>2</nombre></setting>)"), ":2: "},
         {setting("<note/>"), ":2: <settings> holds an unknown element <note>"},
         {setting(R"(<setting name="Height" Locked="true"><number>9</number></setting>)"),
