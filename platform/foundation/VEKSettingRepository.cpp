@@ -46,7 +46,8 @@ std::optional<VEKSettingValue> ReadValue(VEKXmlFile& file, pugi::xml_node settin
         }
         if (!file.HasOnly(element, {}) || !file.HoldsTextOnly(element))
             return std::nullopt;
-        std::string_view text = element.text().get();
+        const std::string whole = VEKXmlFile::TextOf(element);
+        std::string_view text = whole;
         if (kind == "text") {
             value.texts.emplace_back(text);
             continue;

@@ -178,6 +178,15 @@ bool VEKXmlFile::HasOnly(pugi::xml_node element, std::initializer_list<std::stri
     return true;
 }
 
+std::string VEKXmlFile::TextOf(pugi::xml_node element)
+{
+    std::string text;
+    for (const pugi::xml_node child : element.children())
+        if (IsText(child))
+            text += child.value();
+    return text;
+}
+
 bool VEKXmlFile::HoldsTextOnly(pugi::xml_node element)
 {
     for (const pugi::xml_node child : element.children())

@@ -37,6 +37,9 @@ public:
 
     /// Refuses an element with an attribute of another name. Names are told apart by case.
     bool HasOnly(pugi::xml_node element, std::initializer_list<std::string_view> attributes);
+    /// All the text that the element holds, CDATA sections included: a comment between two pieces does not end it.
+    static std::string TextOf(pugi::xml_node element);
+
     /// Refuses an element that holds another element.
     bool HoldsTextOnly(pugi::xml_node element);
     /// Refuses text that stands between elements; white space may.

@@ -46,7 +46,7 @@ bool ReadChildren(VEKXmlFile& file, pugi::xml_node element, const std::string& p
             if (!file.HasOnly(child, {"name", "type"}) || !file.HoldsTextOnly(child))
                 return false;
             node->valueType = child.attribute("type").as_string("text");
-            node->value = child.text().get();
+            node->value = VEKXmlFile::TextOf(child);
         } else if (!file.HasOnly(child, {"name"}) ||
                    !ReadChildren(file, child, node->fullPath + ".", level + 1, *node)) {
             return false;

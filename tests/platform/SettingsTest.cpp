@@ -39,6 +39,16 @@ TEST(SettingRepository, CommitRollbackResetAndSaveAreDistinct)
     EXPECT_EQ(sizes.GetNumber("Width", -1), 0.1);
 }
 
+TEST(SettingRepository, ATextIsReadWholeAroundCommentsAndCData)
+{
+    VEKReplaceFile(PrivateSettings::UserFile("Sizes"), R"(<settings><setting name="Names">
+        <text>a<!-- note -->b</text><text>c<![CDATA[<d>]]>e</text><text> </text></setting></settings>)");
+    VEKSettingRepository sizes("Sizes");
+    EXPECT_THAT(sizes.Find("Names")->texts, ElementsAre("ab", "c<d>e", " "));
+    EXPECT_EQ(sizes.Save(), S_OK);
+    EXPECT_THAT(VEKSettingRepository("Sizes").Find("Names")->texts, ElementsAre("ab", "c<d>e", " "));
+}
+
 TEST(SettingRepository, OnlyTheAdministratorLocks)
 {
     PrivateSettings::Administer("Sizes", R"(<setting name="Width" locked="true"><number>5</number></setting>)");
@@ -122,6 +132,7 @@ TEST(SettingRepository, ALinkIsFollowedBothWaysAndABrokenOneIsNamedAndKept)
         EXPECT_THAT(sizes.GetDiagnostic(), HasSubstr(link.string() + ": is a link that")) << target;
         sizes.Write("Width", {{9}});
         EXPECT_EQ(sizes.Save(), E_FAIL);
+        EXPECT_FALSE(VEKReplaceFile(link, "<settings/>")) << "nor by any other writer";
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_EQ(fs::read_symlink(link), target);
         EXPECT_FALSE(fs::exists(link.parent_path() / "gone.xml"));

@@ -36,7 +36,7 @@ constexpr const char* TeamStandard = R"(<standard>
       <value name="Distance" type="length">0.01m</value>
       <value name="Draft" type="angle">1.5707963267948966rad</value>
       <value name="Both" type="boolean">Yes</value>
-      <value name="Side">Left</value>
+      <value name="Side">Le<!-- a comment does not end a text -->ft</value>
       <value name="Odd">Maybe</value>
       <group name="Fine"><value name="Step" type="length">3</value></group>
     </group>
