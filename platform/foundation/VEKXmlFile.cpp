@@ -6,7 +6,10 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -26,29 +29,52 @@ bool IsText(pugi::xml_node node)
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
-/// The offset of the first character reference to a character that XML has not (a NUL, a surrogate, or one past
-/// U+10FFFF): the parser would take a NUL for the end of the text, and write the others as bytes that are not UTF-8.
-/// Comments and CDATA sections are taken as they stand.
-std::size_t FindBadReference(std::string_view bytes)
+struct Fault
 {
+    std::size_t offset;
+    const char* reason;
+};
+
+/// A character reference to a character that XML has not (a NUL, a surrogate, or one past U+10FFFF): the parser
+/// would take a NUL for the end of the text, and write the others as bytes that are not UTF-8.
+std::optional<Fault> CheckCharacterReference(std::string_view reference)
+{
+    const bool isHexadecimal = reference.starts_with("&#x");
+    const char* digits = reference.data() + (isHexadecimal ? 3 : 2);
+    const char* end = reference.data() + reference.size();
+    unsigned long codePoint = 0;
+    const auto [stop, error] = std::from_chars(digits, end, codePoint, isHexadecimal ? 16 : 10);
+    if (stop == digits || stop == end || *stop != ';')
+        return Fault{0, "has an & that starts no reference"};
+    if (error != std::errc() || codePoint == 0 || codePoint > GreatestCodePoint ||
+        (codePoint >= FirstSurrogate && codePoint <= LastSurrogate))
+        return Fault{0, "refers to a character that XML has not"};
+    return std::nullopt;
+}
+
+/// The first & that starts no reference that XML knows. The parser would keep it as it stands, and so read
+/// "&name;" of an entity it does not know as text. Comments, CDATA sections and processing instructions are taken as
+/// they stand.
+std::optional<Fault> FindBadReference(std::string_view bytes)
+{
+    constexpr std::pair<std::string_view, std::string_view> Verbatim[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    constexpr std::string_view Entities[] = {"&lt;", "&gt;", "&amp;", "&apos;", "&quot;"};
     for (std::size_t at = 0; at < bytes.size(); ++at) {
-        const std::string_view rest = bytes.substr(at);
-        for (const auto& [opening, closing] : {std::pair("<!--", "-->"), std::pair("<![CDATA[", "]]>")})
-            if (rest.starts_with(opening))
-                at = std::min(bytes.find(closing, at + 1), bytes.size());
-        if (!bytes.substr(at).starts_with("&#"))
+        for (const auto& [opening, closing] : Verbatim)
+            if (bytes.substr(at).starts_with(opening))
+                at = std::min(bytes.find(closing, at + opening.size()), bytes.size());
+        const std::string_view rest = bytes.substr(std::min(at, bytes.size()));
+        if (!rest.starts_with('&'))
             continue;
-        const bool isHexadecimal = at + 2 < bytes.size() && bytes[at + 2] == 'x';
-        const char* digits = bytes.data() + at + (isHexadecimal ? 3 : 2);
-        const char* end = bytes.data() + bytes.size();
-        unsigned long codePoint = 0;
-        const auto [stop, error] = std::from_chars(digits, end, codePoint, isHexadecimal ? 16 : 10);
-        const bool isNumber = stop != digits && stop != end && *stop == ';';
-        if (isNumber && (error != std::errc() || codePoint == 0 || codePoint > GreatestCodePoint ||
-                         (codePoint >= FirstSurrogate && codePoint <= LastSurrogate)))
-            return at;
+        if (rest.starts_with("&#")) {
+            if (std::optional<Fault> fault = CheckCharacterReference(rest))
+                return Fault{at, fault->reason};
+        } else if (std::ranges::none_of(Entities, [&](std::string_view entity) { return rest.starts_with(entity); })) {
+            return Fault{at, "has an & that starts no reference that XML knows"};
+        }
     }
-    return std::string_view::npos;
+    return std::nullopt;
 }
 
 } // namespace
@@ -77,8 +103,8 @@ pugi::xml_node VEKXmlFile::Read()
     };
     if (const std::optional<VEKTextFault> fault = VEKFindTextFault(_bytes))
         return failAt(fault->offset, fault->reason);
-    if (const std::size_t reference = FindBadReference(_bytes); reference != std::string_view::npos)
-        return failAt(reference, "refers to a character that XML has not");
+    if (const std::optional<Fault> fault = FindBadReference(_bytes))
+        return failAt(fault->offset, fault->reason);
     const pugi::xml_parse_result parsed = _content.load_buffer(_bytes.data(), _bytes.size(),
                                                                pugi::parse_default | pugi::parse_ws_pcdata_single |
                                                                    pugi::parse_fragment | pugi::parse_declaration,
@@ -109,7 +135,34 @@ pugi::xml_node VEKXmlFile::Read()
         Fail(std::string("has no root element ") + _rootName);
         return {};
     }
-    return root;
+    return HasSoundAttributes(root) ? root : pugi::xml_node();
+}
+
+/// The parser takes the first of two attributes of one name, and a < in an attribute's value as it stands.
+bool VEKXmlFile::HasSoundAttributes(pugi::xml_node root)
+{
+    std::vector<pugi::xml_node> elements = {root};
+    while (!elements.empty()) {
+        const pugi::xml_node element = elements.back();
+        elements.pop_back();
+        std::set<std::string_view> names;
+        for (const pugi::xml_attribute attribute : element.attributes()) {
+            if (!names.insert(attribute.name()).second)
+                return SUCCEEDED(Refuse(element, "<" + std::string(element.name()) + "> has the attribute " +
+                                                     attribute.name() + " twice"));
+            // The value starts where it stood in the file: unescaping only draws its end nearer.
+            const std::ptrdiff_t start = element.offset_debug() + (attribute.value() - element.name());
+            const auto offset = static_cast<std::size_t>(start);
+            if (start > 0 && offset < _bytes.size() && (_bytes[offset - 1] == '"' || _bytes[offset - 1] == '\'') &&
+                _bytes.substr(offset, _bytes.find(_bytes[offset - 1], offset) - offset).find('<') != std::string::npos)
+                return SUCCEEDED(Refuse(element, "<" + std::string(element.name()) + "> has a < in the value of " +
+                                                     attribute.name()));
+        }
+        for (const pugi::xml_node child : element.children())
+            if (child.type() == pugi::node_element)
+                elements.push_back(child);
+    }
+    return true;
 }
 
 bool VEKXmlFile::IsSoundDeclaration(pugi::xml_node declaration)

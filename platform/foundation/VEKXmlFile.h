@@ -12,10 +12,10 @@
 /// An XML file that is never half written, and never written over when it is there but cannot be understood.
 /// A failure is told on standard error and in the diagnostic, with the file's name and, where it is known, the line.
 ///
-/// `Read` refuses what no format of the platform's has: bytes that are not UTF-8 or hold a NUL, a reference to a
-/// character that XML has not, a declaration of another encoding, and anything but one root element of the given
-/// name. Each format checks the rest
-/// with `Refuse`, `HasOnly` and `HoldsTextOnly`.
+/// `Read` refuses what no format of the platform's has: bytes that are not UTF-8 or hold a NUL, an & that starts no
+/// reference that XML knows or refers to a character that XML has not, a declaration of another encoding, anything but
+/// one root element of the given name, an attribute given twice and a < in an attribute's value. Each format checks the
+/// rest with `Refuse`, `HasOnly` and `HoldsTextOnly`.
 class VEKXmlFile
 {
 public:
@@ -47,6 +47,7 @@ public:
 
 private:
     bool IsSoundDeclaration(pugi::xml_node declaration);
+    bool HasSoundAttributes(pugi::xml_node root);
     HRESULT FailAtLine(int line, const std::string& reason);
     HRESULT Tell(std::string diagnostic);
 
