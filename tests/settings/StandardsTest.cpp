@@ -16,6 +16,7 @@
 #include <support/Session.h>
 
 #include <cmath>
+#include <filesystem>
 #include <unistd.h>
 
 using namespace testing;
@@ -213,6 +214,24 @@ TEST_F(Standards, UnsoundFileIsNamedIgnoredAndLeftAlone)
     VEKReplaceFile(file, "<standard>");
     EXPECT_EQ(Standard::SetBooleanValue("Current", VEKTrue), S_OK);
     EXPECT_EQ(VEKReadFile(file), "<standard>");
+}
+
+TEST_F(Standards, ALinkThatLeadsNowhereIsNamedAndKept)
+{
+    namespace fs = std::filesystem;
+    const fs::path gone = PrivateSettings::Folder() + "/gone.xml";
+    fs::remove(file);
+    fs::create_symlink(gone, file);
+    EXPECT_EQ(Standard::SetBooleanValue("Current", VEKFalse), E_FAIL);
+    EXPECT_EQ(Text("Current"), "none") << "not the shipped standard in its place";
+    EXPECT_THAT(Manager()->GetDiagnostic().Str(), HasSubstr(file + ": is a link that leads nowhere"));
+    EXPECT_EQ(fs::read_symlink(file), gone);
+    EXPECT_FALSE(fs::exists(gone));
+
+    VEKReplaceFile(gone, TeamStandard);
+    EXPECT_EQ(Standard::SetStringValue("Offset.Side", "Right"), S_OK);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_THAT(VEKReadFile(gone), Optional(HasSubstr(">Right<")));
 }
 
 TEST_F(Standards, SaveThatFailsOrIsKilledHalfWayLeavesTheFileWhole)
