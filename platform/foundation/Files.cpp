@@ -3,12 +3,15 @@
 #include <foundation/Environment.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -53,6 +56,72 @@ bool WriteDurably(const std::string& path, std::string_view bytes, fs::perms per
     return std::fclose(file) == 0 && written;
 }
 
+std::string WhyOpenFailed(const std::string& path, int error)
+{
+    std::error_code ignored;
+    const bool isLink = fs::is_symlink(fs::symlink_status(path, ignored));
+    if (error == ELOOP)
+        return "is a link that loops";
+    if (error == ENOENT)
+        return isLink ? "is a link that leads nowhere" : "is not there";
+    return std::string("cannot be read: ") + std::strerror(error);
+}
+
+/// Opens only what is a plain file once the links are followed: a pipe would block the reader, a device never end.
+int OpenPlainFile(const std::string& path, std::string& oReason)
+{
+    struct stat entry = {};
+    if (stat(path.c_str(), &entry) != 0) {
+        oReason = WhyOpenFailed(path, errno);
+        return -1;
+    }
+    if (!S_ISREG(entry.st_mode)) {
+        oReason = S_ISDIR(entry.st_mode) ? "is a folder, not a file" : "is not a plain file";
+        return -1;
+    }
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        oReason = WhyOpenFailed(path, errno);
+        return -1;
+    }
+    // Whatever took the checked file's place in between is looked at again.
+    if (fstat(file, &entry) != 0 || !S_ISREG(entry.st_mode)) {
+        oReason = "is not a plain file";
+        close(file);
+        return -1;
+    }
+    return file;
+}
+
+/// How many continuation bytes follow a lead byte, and the range of the first of them; 0 for a byte that leads none.
+struct Lead
+{
+    int continuations;
+    unsigned char low;
+    unsigned char high;
+};
+
+Lead LeadOf(unsigned char byte)
+{
+    constexpr unsigned char Low = 0x80;
+    constexpr unsigned char High = 0xBF;
+    if (byte >= 0xC2 && byte <= 0xDF)
+        return {1, Low, High};
+    if (byte == 0xE0)
+        return {2, 0xA0, High}; // Shorter forms are overlong.
+    if (byte == 0xED)
+        return {2, Low, 0x9F}; // Past that lie the surrogates.
+    if (byte >= 0xE1 && byte <= 0xEF)
+        return {2, Low, High};
+    if (byte == 0xF0)
+        return {3, 0x90, High};
+    if (byte >= 0xF1 && byte <= 0xF3)
+        return {3, Low, High};
+    if (byte == 0xF4)
+        return {3, Low, 0x8F}; // Past that lies U+10FFFF.
+    return {0, 0, 0};
+}
+
 } // namespace
 
 bool VEKIsPlainName(std::string_view name)
@@ -73,16 +142,79 @@ std::string VEKFindResource(std::string_view kind, std::string_view fileName)
     return {};
 }
 
+std::string VEKFindResourceEntry(std::string_view kind, std::string_view fileName)
+{
+    if (!VEKIsPlainName(fileName))
+        return {};
+    for (const fs::path& folder : ResourceFolders())
+        if (const fs::path path = folder / kind / fileName; VEKIsThere(path))
+            return path;
+    return {};
+}
+
 std::optional<std::string> VEKReadFile(const std::string& path)
 {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error)
+    std::string ignored;
+    return VEKReadFile(path, ignored);
+}
+
+std::optional<std::string> VEKReadFile(const std::string& path, std::string& oReason)
+{
+    const int file = OpenPlainFile(path, oReason);
+    if (file < 0)
         return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return bytes;
+    constexpr std::size_t Chunk = 1 << 16;
+    std::string bytes;
+    for (;;) {
+        const std::size_t size = bytes.size();
+        bytes.resize(size + Chunk);
+        const ssize_t count = read(file, bytes.data() + size, Chunk);
+        if (count < 0 && errno == EINTR) {
+            bytes.resize(size);
+            continue;
+        }
+        if (count <= 0) {
+            oReason = count < 0 ? std::string("cannot be read: ") + std::strerror(errno) : "";
+            bytes.resize(size);
+            close(file);
+            return count < 0 ? std::nullopt : std::optional(std::move(bytes));
+        }
+        bytes.resize(size + static_cast<std::size_t>(count));
+    }
+}
+
+bool VEKIsThere(const std::string& path)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+std::optional<VEKTextFault> VEKFindTextFault(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == 0)
+            return VEKTextFault{i, "holds a NUL byte"};
+        if (byte < 0x80)
+            continue;
+        const Lead lead = LeadOf(byte);
+        bool sound = lead.continuations > 0 && i + lead.continuations < bytes.size();
+        for (int next = 1; sound && next <= lead.continuations; ++next) {
+            const auto continuation = static_cast<unsigned char>(bytes[i + next]);
+            sound = next == 1 ? continuation >= lead.low && continuation <= lead.high
+                              : continuation >= 0x80 && continuation <= 0xBF;
+        }
+        if (!sound)
+            return VEKTextFault{i, "is not UTF-8"};
+        i += static_cast<std::size_t>(lead.continuations);
+    }
+    return std::nullopt;
+}
+
+int VEKLineAt(std::string_view bytes, std::size_t offset)
+{
+    const std::string_view before = bytes.substr(0, std::min(offset, bytes.size()));
+    return 1 + static_cast<int>(std::ranges::count(before, '\n'));
 }
 
 bool VEKReplaceFile(const std::string& path, std::string_view bytes)
@@ -90,9 +222,14 @@ bool VEKReplaceFile(const std::string& path, std::string_view bytes)
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
-    // A rename alone would put a file in the place of a link, and needs no right to write to the old file.
+    // A rename alone would put a file in the place of a link, and needs no right to write to the old file. A link
+    // that loops or leads nowhere is not replaced either: its owner meant it to lead somewhere.
+    std::error_code broken;
     const fs::file_status old = fs::status(path, ignored);
-    const std::string target = fs::exists(old) ? fs::canonical(path, ignored).string() : path;
+    const bool isLink = fs::is_symlink(fs::symlink_status(path, ignored));
+    const std::string target = fs::exists(old) || isLink ? fs::canonical(path, broken).string() : path;
+    if (broken)
+        return false;
     if (fs::exists(old) && access(target.c_str(), W_OK) != 0)
         return false;
 

@@ -42,35 +42,65 @@ std::optional<std::string> Unquote(std::string_view quoted)
     return std::nullopt;
 }
 
-bool ReadLine(std::string_view line, Catalog& catalog)
+enum class Line
+{
+    Sound,
+    Malformed,
+    Repeated,
+};
+
+std::string_view KeyOf(std::string_view line)
+{
+    return Trim(line.substr(0, line.find('=')));
+}
+
+Line ReadLine(std::string_view line, Catalog& catalog)
 {
     if (line.empty() || line.starts_with('#'))
-        return true;
+        return Line::Sound;
     const std::size_t equals = line.find('=');
     if (equals == 0 || equals == std::string_view::npos)
-        return false;
+        return Line::Malformed;
     std::optional<std::string> text = Unquote(Trim(line.substr(equals + 1)));
-    if (text)
-        catalog.texts[std::string(Trim(line.substr(0, equals)))] = std::move(*text);
-    return text.has_value();
+    if (!text)
+        return Line::Malformed;
+    // A second text for a key would win without a word, and its first one be lost.
+    const bool added = catalog.texts.try_emplace(std::string(KeyOf(line)), std::move(*text)).second;
+    return added ? Line::Sound : Line::Repeated;
+}
+
+/// Told on standard error too, since a caller sees only the default texts.
+Catalog Refuse(const std::string& failure)
+{
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    return {{}, failure};
 }
 
 Catalog Read(const std::string& name)
 {
-    const std::string path = VEKFindResource("catalogs", name + ".catalog");
-    const std::optional<std::string> bytes = VEKReadFile(path);
+    const std::string fileName = name + ".catalog";
+    std::string path = VEKFindResource("catalogs", fileName);
+    if (path.empty())
+        path = VEKFindResourceEntry("catalogs", fileName);
+    if (path.empty())
+        return {{}, "The catalog " + fileName + " is not found."};
+    std::string reason;
+    const std::optional<std::string> bytes = VEKReadFile(path, reason);
     if (!bytes)
-        return {{}, "The catalog " + name + ".catalog is not found."};
+        return Refuse(path + ": " + reason);
+    if (const std::optional<VEKTextFault> fault = VEKFindTextFault(*bytes))
+        return Refuse(path + ":" + std::to_string(VEKLineAt(*bytes, fault->offset)) + ": " + fault->reason);
 
     Catalog catalog;
     std::string_view rest = *bytes;
     for (int number = 1; !rest.empty(); ++number) {
         const std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));
-        if (!ReadLine(Trim(line), catalog)) {
-            const std::string failure = path + ":" + std::to_string(number) + ": expected Key = \"text\"";
-            std::fprintf(stderr, "%s\n", failure.c_str());
-            return {{}, failure};
+        const std::string where = path + ":" + std::to_string(number) + ": ";
+        switch (ReadLine(Trim(line), catalog)) {
+        case Line::Sound: break;
+        case Line::Malformed: return Refuse(where + "expected Key = \"text\"");
+        case Line::Repeated: return Refuse(where + "the key " + std::string(KeyOf(Trim(line))) + " is given twice");
         }
     }
     return catalog;

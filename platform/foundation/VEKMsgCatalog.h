@@ -9,10 +9,14 @@
 ///     Point.Moved = "{1} moved to \"{2}\".\nUpdate the part."
 ///
 /// `{1}` to `{9}` stand for the parameters; the escapes are \n, \t, \" and \\. Nothing else in a text is special.
+/// Each key is given once. A file that is not UTF-8, holds a NUL byte, or has a line of another form is malformed;
+/// so is a catalog that is a folder, a pipe or a device, a link that loops or leads nowhere, or a file that cannot be
+/// read.
 class VEK_API VEKMsgCatalog
 {
 public:
-    /// A missing catalog or key answers the default. A malformed catalog counts as missing, and is reported once.
+    /// A missing catalog or key answers the default. A malformed catalog counts as missing, and is reported once on
+    /// standard error, naming the file, the line where there is one, and the reason.
     static VEKUnicodeString BuildMessage(const VEKString& catalog, const VEKString& key,
                                          const VEKListValVEKUnicodeString& parameters = {},
                                          const VEKUnicodeString& defaultText = {});

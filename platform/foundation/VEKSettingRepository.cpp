@@ -33,19 +33,47 @@ std::string FileIn(const auto& folders, std::string_view repository)
     return {};
 }
 
-std::optional<VEKSettingValue> ReadValue(pugi::xml_node setting)
+std::optional<VEKSettingValue> ReadValue(VEKXmlFile& file, pugi::xml_node setting)
 {
     VEKSettingValue value;
-    for (const pugi::xml_node element : setting.children("number")) {
-        std::string_view text = element.text().get();
-        const std::optional<double> number = VEKTakeNumber(text);
-        if (!number || !text.empty())
+    for (const pugi::xml_node element : setting.children()) {
+        if (element.type() != pugi::node_element)
+            continue;
+        const std::string_view kind = element.name();
+        if (kind != "number" && kind != "text") {
+            file.Refuse(element, "<setting> holds an unknown element <" + std::string(kind) + ">");
             return std::nullopt;
+        }
+        if (!file.HasOnly(element, {}) || !file.HoldsTextOnly(element))
+            return std::nullopt;
+        const std::string whole = VEKXmlFile::TextOf(element);
+        std::string_view text = whole;
+        if (kind == "text") {
+            value.texts.emplace_back(text);
+            continue;
+        }
+        const std::optional<double> number = VEKTakeNumber(text);
+        if (!number || !text.empty()) {
+            file.Refuse(element, "the setting \"" + std::string(setting.attribute("name").value()) +
+                                     "\" holds something other than a number");
+            return std::nullopt;
+        }
         value.numbers.push_back(*number);
     }
-    for (const pugi::xml_node element : setting.children("text"))
-        value.texts.emplace_back(element.text().get());
     return value;
+}
+
+/// Only the two words that are written: any other would leave a lock unset without a word.
+std::optional<bool> ReadLock(VEKXmlFile& file, pugi::xml_node setting)
+{
+    const pugi::xml_attribute locked = setting.attribute("locked");
+    const std::string_view word = locked.value();
+    if (!locked || word == "false")
+        return false;
+    if (word == "true")
+        return true;
+    file.Refuse(setting, "locked is \"" + std::string(word) + "\", where only true or false may stand");
+    return std::nullopt;
 }
 
 void WriteValue(const VEKSettingValue& value, pugi::xml_node setting)
@@ -74,16 +102,30 @@ bool VEKSettingRepository::Load(const std::string& path, Settings& oSettings)
     if (!file.Exists())
         return true;
     const pugi::xml_node root = file.Read();
+    if (!root || !file.HasOnly(root, {}) || !file.HoldsElementsOnly(root))
+        return false;
     Settings settings;
-    for (const pugi::xml_node setting : root.children("setting")) {
+    for (const pugi::xml_node setting : root.children()) {
+        if (setting.type() != pugi::node_element)
+            continue;
+        if (std::string_view(setting.name()) != "setting")
+            return SUCCEEDED(
+                file.Refuse(setting, "<settings> holds an unknown element <" + std::string(setting.name()) + ">"));
+        if (!file.HasOnly(setting, {"name", "locked"}) || !file.HoldsElementsOnly(setting))
+            return false;
         const std::string key = setting.attribute("name").value();
-        std::optional<VEKSettingValue> value = ReadValue(setting);
-        if (key.empty() || !value)
-            return SUCCEEDED(file.Fail("the setting \"" + key + "\" is malformed"));
-        settings[key] = {std::move(*value), setting.attribute("locked").as_bool()};
+        if (key.empty())
+            return SUCCEEDED(file.Refuse(setting, "a setting has no name"));
+        if (settings.contains(key))
+            return SUCCEEDED(file.Refuse(setting, "the setting \"" + key + "\" is given twice"));
+        std::optional<VEKSettingValue> value = ReadValue(file, setting);
+        const std::optional<bool> locked = ReadLock(file, setting);
+        if (!value || !locked)
+            return false;
+        settings[key] = {std::move(*value), *locked};
     }
     oSettings = std::move(settings);
-    return !root.empty();
+    return true;
 }
 
 bool VEKSettingRepository::IsLocked(std::string_view key) const
@@ -139,7 +181,8 @@ void VEKSettingRepository::Commit(std::string_view key)
 HRESULT VEKSettingRepository::Save()
 {
     Commit();
-    if (_userFile.empty() || !_userFileIsSound)
+    // The file is looked at again, since it may have been spoilt since it was read.
+    if (Settings ignored; _userFile.empty() || !_userFileIsSound || !Load(_userFile, ignored))
         return E_FAIL;
     VEKXmlFile file(_userFile, RootElement, _diagnostic);
     pugi::xml_node root = file.Start();

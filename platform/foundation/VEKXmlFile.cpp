@@ -2,9 +2,82 @@
 
 #include <foundation/Files.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstdio>
-#include <filesystem>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <vector>
+
+namespace {
+
+constexpr unsigned GreatestCodePoint = 0x10FFFF;
+constexpr unsigned FirstSurrogate = 0xD800;
+constexpr unsigned LastSurrogate = 0xDFFF;
+
+constexpr std::string_view Blanks = " \t\r\n";
+
+bool IsBlank(std::string_view text)
+{
+    return text.find_first_not_of(Blanks) == std::string_view::npos;
+}
+
+bool IsText(pugi::xml_node node)
+{
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+struct Fault
+{
+    std::size_t offset;
+    const char* reason;
+};
+
+/// A character reference to a character that XML has not (a NUL, a surrogate, or one past U+10FFFF): the parser
+/// would take a NUL for the end of the text, and write the others as bytes that are not UTF-8.
+std::optional<Fault> CheckCharacterReference(std::string_view reference)
+{
+    const bool isHexadecimal = reference.starts_with("&#x");
+    const char* digits = reference.data() + (isHexadecimal ? 3 : 2);
+    const char* end = reference.data() + reference.size();
+    unsigned long codePoint = 0;
+    const auto [stop, error] = std::from_chars(digits, end, codePoint, isHexadecimal ? 16 : 10);
+    if (stop == digits || stop == end || *stop != ';')
+        return Fault{0, "has an & that starts no reference"};
+    if (error != std::errc() || codePoint == 0 || codePoint > GreatestCodePoint ||
+        (codePoint >= FirstSurrogate && codePoint <= LastSurrogate))
+        return Fault{0, "refers to a character that XML has not"};
+    return std::nullopt;
+}
+
+/// The first & that starts no reference that XML knows. The parser would keep it as it stands, and so read
+/// "&name;" of an entity it does not know as text. Comments, CDATA sections and processing instructions are taken as
+/// they stand.
+std::optional<Fault> FindBadReference(std::string_view bytes)
+{
+    constexpr std::pair<std::string_view, std::string_view> Verbatim[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    constexpr std::string_view Entities[] = {"&lt;", "&gt;", "&amp;", "&apos;", "&quot;"};
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (const auto& [opening, closing] : Verbatim)
+            if (bytes.substr(at).starts_with(opening))
+                at = std::min(bytes.find(closing, at + opening.size()), bytes.size());
+        const std::string_view rest = bytes.substr(std::min(at, bytes.size()));
+        if (!rest.starts_with('&'))
+            continue;
+        if (rest.starts_with("&#")) {
+            if (std::optional<Fault> fault = CheckCharacterReference(rest))
+                return Fault{at, fault->reason};
+        } else if (std::ranges::none_of(Entities, [&](std::string_view entity) { return rest.starts_with(entity); })) {
+            return Fault{at, "has an & that starts no reference that XML knows"};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 VEKXmlFile::VEKXmlFile(std::string path, const char* rootName, std::string& diagnostic)
     : _path(std::move(path)), _rootName(rootName), _diagnostic(diagnostic)
@@ -12,27 +85,98 @@ VEKXmlFile::VEKXmlFile(std::string path, const char* rootName, std::string& diag
 
 bool VEKXmlFile::Exists() const
 {
-    std::error_code ignored;
-    return std::filesystem::exists(_path, ignored);
+    return VEKIsThere(_path);
 }
 
 pugi::xml_node VEKXmlFile::Read()
 {
-    const std::optional<std::string> bytes = VEKReadFile(_path);
+    std::string reason;
+    std::optional<std::string> bytes = VEKReadFile(_path, reason);
     if (!bytes) {
-        Fail("cannot be read");
+        Fail(reason);
         return {};
     }
-    const pugi::xml_parse_result parsed =
-        _content.load_buffer(bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (!parsed) {
-        Fail(parsed.description());
+    _bytes = std::move(*bytes);
+    const auto failAt = [this](std::size_t offset, const std::string& why) {
+        FailAtLine(VEKLineAt(_bytes, offset), why);
+        return pugi::xml_node();
+    };
+    if (const std::optional<VEKTextFault> fault = VEKFindTextFault(_bytes))
+        return failAt(fault->offset, fault->reason);
+    if (const std::optional<Fault> fault = FindBadReference(_bytes))
+        return failAt(fault->offset, fault->reason);
+    const pugi::xml_parse_result parsed = _content.load_buffer(_bytes.data(), _bytes.size(),
+                                                               pugi::parse_default | pugi::parse_ws_pcdata_single |
+                                                                   pugi::parse_fragment | pugi::parse_declaration,
+                                                               pugi::encoding_utf8);
+    if (!parsed)
+        return failAt(static_cast<std::size_t>(parsed.offset), parsed.description());
+
+    pugi::xml_node root;
+    for (const pugi::xml_node node : _content.children()) {
+        if (IsText(node) && IsBlank(node.value()))
+            continue;
+        if (node.type() == pugi::node_declaration) {
+            if (!IsSoundDeclaration(node))
+                return {};
+            continue;
+        }
+        if (node.type() != pugi::node_element) {
+            Refuse(node, "holds text outside its root element");
+            return {};
+        }
+        if (root) {
+            Refuse(node, "holds a second root element, <" + std::string(node.name()) + ">");
+            return {};
+        }
+        root = node;
+    }
+    if (!root || std::string_view(root.name()) != _rootName) {
+        Fail(std::string("has no root element ") + _rootName);
         return {};
     }
-    const pugi::xml_node root = _content.child(_rootName);
-    if (!root)
-        Fail(std::string("has no element ") + _rootName);
-    return root;
+    return HasSoundAttributes(root) ? root : pugi::xml_node();
+}
+
+/// The parser takes the first of two attributes of one name, and a < in an attribute's value as it stands.
+bool VEKXmlFile::HasSoundAttributes(pugi::xml_node root)
+{
+    std::vector<pugi::xml_node> elements = {root};
+    while (!elements.empty()) {
+        const pugi::xml_node element = elements.back();
+        elements.pop_back();
+        std::set<std::string_view> names;
+        for (const pugi::xml_attribute attribute : element.attributes()) {
+            if (!names.insert(attribute.name()).second)
+                return SUCCEEDED(Refuse(element, "<" + std::string(element.name()) + "> has the attribute " +
+                                                     attribute.name() + " twice"));
+            // The value starts where it stood in the file: unescaping only draws its end nearer.
+            const std::ptrdiff_t start = element.offset_debug() + (attribute.value() - element.name());
+            const auto offset = static_cast<std::size_t>(start);
+            if (start > 0 && offset < _bytes.size() && (_bytes[offset - 1] == '"' || _bytes[offset - 1] == '\'') &&
+                _bytes.substr(offset, _bytes.find(_bytes[offset - 1], offset) - offset).find('<') != std::string::npos)
+                return SUCCEEDED(Refuse(element, "<" + std::string(element.name()) + "> has a < in the value of " +
+                                                     attribute.name()));
+        }
+        for (const pugi::xml_node child : element.children())
+            if (child.type() == pugi::node_element)
+                elements.push_back(child);
+    }
+    return true;
+}
+
+bool VEKXmlFile::IsSoundDeclaration(pugi::xml_node declaration)
+{
+    const std::ptrdiff_t start = _bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0; // The parser passes over a mark of order.
+    if (declaration != _content.first_child() || declaration.offset_debug() != start + 2)
+        return SUCCEEDED(Refuse(declaration, "has an XML declaration that is not at its start"));
+    if (!HasOnly(declaration, {"version", "encoding", "standalone"}))
+        return false;
+    std::string encoding = declaration.attribute("encoding").as_string("UTF-8");
+    std::ranges::transform(encoding, encoding.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (encoding != "UTF-8")
+        return SUCCEEDED(Refuse(declaration, "declares the encoding " + encoding + ", where only UTF-8 is read"));
+    return true;
 }
 
 pugi::xml_node VEKXmlFile::Start()
@@ -52,7 +196,63 @@ HRESULT VEKXmlFile::Write()
 
 HRESULT VEKXmlFile::Fail(const std::string& reason)
 {
-    _diagnostic = _path + ": " + reason;
+    return Tell(_path + ": " + reason);
+}
+
+HRESULT VEKXmlFile::Refuse(pugi::xml_node node, const std::string& reason)
+{
+    std::ptrdiff_t offset = node.offset_debug();
+    if (offset < 0)
+        return Fail(reason);
+    if (IsText(node)) // Named where the text itself starts, past the line breaks before it.
+        offset += static_cast<std::ptrdiff_t>(
+            std::min(std::string_view(node.value()).find_first_not_of(Blanks), std::string_view(node.value()).size()));
+    return FailAtLine(VEKLineAt(_bytes, static_cast<std::size_t>(offset)), reason);
+}
+
+HRESULT VEKXmlFile::FailAtLine(int line, const std::string& reason)
+{
+    return Tell(_path + ":" + std::to_string(line) + ": " + reason);
+}
+
+HRESULT VEKXmlFile::Tell(std::string diagnostic)
+{
+    _diagnostic = std::move(diagnostic);
     std::fprintf(stderr, "%s\n", _diagnostic.c_str());
     return E_FAIL;
+}
+
+bool VEKXmlFile::HasOnly(pugi::xml_node element, std::initializer_list<std::string_view> attributes)
+{
+    for (const pugi::xml_attribute attribute : element.attributes())
+        if (std::ranges::find(attributes, std::string_view(attribute.name())) == attributes.end())
+            return SUCCEEDED(
+                Refuse(element, "<" + std::string(element.name()) + "> has an unknown attribute " + attribute.name()));
+    return true;
+}
+
+std::string VEKXmlFile::TextOf(pugi::xml_node element)
+{
+    std::string text;
+    for (const pugi::xml_node child : element.children())
+        if (IsText(child))
+            text += child.value();
+    return text;
+}
+
+bool VEKXmlFile::HoldsTextOnly(pugi::xml_node element)
+{
+    for (const pugi::xml_node child : element.children())
+        if (!IsText(child))
+            return SUCCEEDED(Refuse(child, "<" + std::string(element.name()) + "> holds <" + child.name() +
+                                               ">, where only text may stand"));
+    return true;
+}
+
+bool VEKXmlFile::HoldsElementsOnly(pugi::xml_node element)
+{
+    for (const pugi::xml_node child : element.children())
+        if (IsText(child) && !IsBlank(child.value()))
+            return SUCCEEDED(Refuse(child, "<" + std::string(element.name()) + "> holds text between its elements"));
+    return true;
 }

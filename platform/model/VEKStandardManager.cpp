@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -16,22 +17,38 @@ constexpr const char* RootElement = "standard";
 constexpr const char* FileExtension = ".xml";
 constexpr int DeepestLevel = 64;
 
-/// Fails on what it could not write back: a node without a name, an unknown element, or nesting without end.
-bool ReadChildren(pugi::xml_node element, const std::string& prefix, int level, VEKStandardNode& parent)
+/// Fails, naming the line, on what it could not write back as it was read: a node without a name or with an
+/// unknown attribute, an unknown element, a value that holds more than text, two nodes of one name beside each other,
+/// or nesting without end.
+bool ReadChildren(VEKXmlFile& file, pugi::xml_node element, const std::string& prefix, int level,
+                  VEKStandardNode& parent)
 {
+    if (!file.HoldsElementsOnly(element))
+        return false;
+    std::set<std::string, std::less<>> names;
     for (const pugi::xml_node child : element.children()) {
         if (child.type() != pugi::node_element)
             continue;
         const std::string_view kind = child.name();
+        if (kind != "value" && kind != "group")
+            return SUCCEEDED(file.Refuse(child, "holds an unknown element <" + std::string(kind) + ">"));
+        if (level > DeepestLevel)
+            return SUCCEEDED(file.Refuse(child, "nests groups deeper than " + std::to_string(DeepestLevel)));
         const VEKRef<VEKStandardNode> node = parent.children.emplace_back(VEKMake<VEKStandardNode>());
         node->name = child.attribute("name").value();
         node->fullPath = prefix + node->name;
-        if (node->name.empty() || level > DeepestLevel)
-            return false;
+        if (node->name.empty())
+            return SUCCEEDED(file.Refuse(child, "<" + std::string(kind) + "> has no name"));
+        if (!names.insert(node->name).second)
+            return SUCCEEDED(
+                file.Refuse(child, "\"" + node->fullPath.substr(prefix.find(':') + 1) + "\" is given twice"));
         if (kind == "value") {
+            if (!file.HasOnly(child, {"name", "type"}) || !file.HoldsTextOnly(child))
+                return false;
             node->valueType = child.attribute("type").as_string("text");
-            node->value = child.text().get();
-        } else if (kind != "group" || !ReadChildren(child, node->fullPath + ".", level + 1, *node)) {
+            node->value = VEKXmlFile::TextOf(child);
+        } else if (!file.HasOnly(child, {"name"}) ||
+                   !ReadChildren(file, child, node->fullPath + ".", level + 1, *node)) {
             return false;
         }
     }
@@ -128,8 +145,9 @@ private:
         if (!VEKIsPlainName(fileName) || !VEKIsPlainName(type))
             return {};
         if (const char* collection = VEKGetEnv("VEKCollectionStandard"); collection && *collection) {
+            // A link there that leads nowhere is that file, and is refused by name when it is read.
             const std::filesystem::path path = std::filesystem::path(collection) / type / fileName;
-            if (std::error_code ignored; std::filesystem::exists(path, ignored))
+            if (VEKIsThere(path))
                 return path;
         }
         return VEKFindResource("standards", fileName);
@@ -139,13 +157,10 @@ private:
     {
         VEKXmlFile file(path, RootElement, _diagnostic);
         const pugi::xml_node root = file.Read();
-        if (!root)
+        if (!root || !file.HasOnly(root, {}))
             return nullptr;
         VEKRef<Standard> standard = VEKMake<Standard>();
-        if (ReadChildren(root, type + ":", 1, standard->root))
-            return standard;
-        file.Fail("holds something other than named groups and values");
-        return nullptr;
+        return ReadChildren(file, root, type + ":", 1, standard->root) ? standard : nullptr;
     }
 
     std::map<std::string, VEKRef<Standard>> _standards;

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -48,16 +51,30 @@ bool IsSaneSide(double side)
     return side >= 1 && side <= GreatestSide;
 }
 
-bool IsIconFile(std::string_view bytes)
+/// Why the bytes are no icon that can be shown; null when they are one.
+const char* WhyNoIcon(std::string_view bytes)
 {
     if (!bytes.starts_with("BM") && !bytes.starts_with("\x89PNG"))
-        return false;
+        return "is neither a BMP nor a PNG file";
     ByteSource source{bytes};
     int width = 0;
     int height = 0;
+    if (!stbi_info_from_callbacks(&ByteSourceCalls, &source, &width, &height, nullptr))
+        return "has a header that cannot be decoded";
     // A BMP file whose rows run downwards says so by a negative height.
-    return stbi_info_from_callbacks(&ByteSourceCalls, &source, &width, &height, nullptr) && IsSaneSide(width) &&
-           IsSaneSide(std::fabs(height));
+    if (!IsSaneSide(width) || !IsSaneSide(std::fabs(height)))
+        return "has no pixels, or more than 4096 on a side";
+    return nullptr;
+}
+
+/// Once for each file, since a caller that finds no image may well ask again at each drawing.
+void TellOnce(const std::string& path, const std::string& reason)
+{
+    static std::mutex guard;
+    static auto& told = *new std::set<std::string>; // Never destroyed: icons are read until the process ends.
+    const std::scoped_lock lock(guard);
+    if (told.insert(path).second)
+        std::fprintf(stderr, "%s: %s; the icon is left out\n", path.c_str(), reason.c_str());
 }
 
 /// How much of the unit interval from `cell` lies between the two bounds.
@@ -85,9 +102,18 @@ VEKString VEKGetImagePathName(const VEKString& iconName)
 
 VEKRef<VEKPixelImage> VEKPixelImage::CreateFromFile(const VEKString& path)
 {
-    const std::optional<std::string> bytes = VEKReadFile(path.Str());
-    if (!bytes || !IsIconFile(*bytes))
+    if (path.IsEmpty())
+        return nullptr; // No icon of that name: nothing to tell of a file.
+    std::string reason;
+    const std::optional<std::string> bytes = VEKReadFile(path.Str(), reason);
+    if (!bytes) {
+        TellOnce(path.Str(), reason);
         return nullptr;
+    }
+    if (const char* why = WhyNoIcon(*bytes)) {
+        TellOnce(path.Str(), why);
+        return nullptr;
+    }
 
     ByteSource source{*bytes};
     int width = 0;
@@ -96,8 +122,13 @@ VEKRef<VEKPixelImage> VEKPixelImage::CreateFromFile(const VEKString& path)
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_callbacks(&ByteSourceCalls, &source, &width, &height, &channels, ChannelCount),
         &stbi_image_free);
-    if (!decoded || source.overrun)
+    if (!decoded || source.overrun) {
+        const char* decoderReason = stbi_failure_reason();
+        TellOnce(path.Str(), source.overrun
+                                 ? "is cut short"
+                                 : std::string("cannot be decoded: ") + (decoderReason ? decoderReason : "?"));
         return nullptr;
+    }
 
     static_assert(sizeof(VEKColor) == ChannelCount);
     std::vector<VEKColor> pixels(static_cast<std::size_t>(width) * height);

@@ -20,7 +20,9 @@ class VEK_API VEKPixelImage : public VEKBaseUnknown
         RGBA = 3,
     };
 
-    /// Reads a BMP or PNG file. One that is missing, empty, cut short or without pixels gives no image.
+    /// Reads a BMP or PNG file. One that is missing, empty, cut short, without pixels or that cannot be decoded gives
+    /// no image, and is named on standard error with the reason, once for each file. An empty path gives no image
+    /// quietly: it is what `VEKGetImagePathName` answers for an icon that is not there.
     static VEKRef<VEKPixelImage> CreateFromFile(const VEKString& path);
 
     /// The pixels run row by row from the top; missing ones are black.

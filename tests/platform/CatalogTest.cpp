@@ -5,8 +5,10 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+using testing::ExitedWithCode;
 using testing::HasSubstr;
 
 namespace {
@@ -38,8 +40,12 @@ TEST_F(Catalogs, ParametersAreSubstitutedOnceAndNothingElseIsSpecial)
 
 TEST_F(Catalogs, AMalformedFileIsNamedIgnoredAndLeftAsItIs)
 {
+    using namespace std::string_literals;
     int number = 0;
-    for (const std::string badLine : {"B = \"cut", "B \"x\"", "= \"x\"", "B = \"x\" y", "B = \"\\q\"", "B = \"x\\"}) {
+    for (const std::string& badLine :
+         {"B = \"cut"s, "B \"x\""s, "= \"x\""s, "B = \"x\" y"s, "B = \"\\q\""s, "B = \"x\\"s, "A = \"again\""s,
+          "B = \"caf\xE9\""s, "B = \"\xC0\xAF\""s, "B = \"\xED\xA0\x80\""s, "B = \"\xF4\x90\x80\x80\""s,
+          "B = \"\xE2\x82\""s, "B = \"a\0b\""s}) {
         const std::string name = "Bad" + std::to_string(++number);
         const std::string text = "A = \"fine\"\n" + badLine;
         const std::string path = Write(name, text);
@@ -50,6 +56,37 @@ TEST_F(Catalogs, AMalformedFileIsNamedIgnoredAndLeftAsItIs)
         EXPECT_EQ(VEKMsgCatalog::BuildMessage(name, "A", {}, "default"), "default");
         EXPECT_EQ(VEKReadFile(path), text);
     }
+}
+
+TEST_F(Catalogs, WhatIsNoPlainFileIsNamedWithTheReason)
+{
+    namespace fs = std::filesystem;
+    const std::string path = Write("Texts", "A = \"fine\"\n");
+    const auto reasonFor = [&](const std::string& name) {
+        VEKUnicodeString diagnostic;
+        EXPECT_EQ(VEKMsgCatalog::Load(name, diagnostic), E_FAIL) << name;
+        EXPECT_EQ(VEKMsgCatalog::BuildMessage(name, "A", {}, "default"), "default");
+        return diagnostic.Str();
+    };
+    const auto entry = [&](const std::string& name) { return folder + "/catalogs/" + name + ".catalog"; };
+
+    fs::create_directory(entry("Folder"));
+    EXPECT_EQ(mkfifo(entry("Pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", entry("Device"));
+    fs::create_symlink(entry("Loop"), entry("Loop"));
+    fs::create_symlink(entry("Nowhere") + ".gone", entry("Nowhere"));
+    EXPECT_EQ(reasonFor("Folder"), entry("Folder") + ": is a folder, not a file");
+    EXPECT_EQ(reasonFor("Pipe"), entry("Pipe") + ": is not a plain file");
+    EXPECT_EQ(reasonFor("Device"), entry("Device") + ": is not a plain file");
+    EXPECT_EQ(reasonFor("Loop"), entry("Loop") + ": is a link that loops");
+    EXPECT_EQ(reasonFor("Nowhere"), entry("Nowhere") + ": is a link that leads nowhere");
+    EXPECT_EQ(reasonFor("Absent"), "The catalog Absent.catalog is not found.");
+
+    fs::permissions(path, fs::perms::none);
+    constexpr uid_t Nobody = 65534; // The superuser may read any file.
+    EXPECT_EXIT(_exit((geteuid() == 0 && setuid(Nobody) != 0) ||
+                      reasonFor("Texts") != path + ": cannot be read: Permission denied"),
+                ExitedWithCode(0), "");
 }
 
 TEST(ShippedCatalogs, AllAreWellFormed)

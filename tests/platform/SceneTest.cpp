@@ -398,6 +398,31 @@ TEST_F(Pictures, AnIconThatIsCutShortIsNoImage)
     EXPECT_TRUE(VEKGetImagePathName("../icons/I_Point.bmp").IsEmpty());
 }
 
+TEST_F(Pictures, AnIconThatCannotBeReadIsNamedOnceAndGivesNoImage)
+{
+    const std::string png = *VEKReadFile(VEKGetImagePathName("I_KFLRepRemove.png").Str());
+    std::string badDepth = png;
+    badDepth[24] = 3; // IHDR: a bit depth that PNG has not.
+    const std::string cases[] = {"not an icon", "BM" + std::string(60, '\xFF'), badDepth, png.substr(0, 40)};
+    int number = 0;
+    for (const std::string& bytes : cases) {
+        const std::string path = file + "-" + std::to_string(++number);
+        VEKReplaceFile(path, bytes);
+        internal::CaptureStderr();
+        for (int time = 0; time < 3; ++time)
+            EXPECT_FALSE(VEKPixelImage::CreateFromFile(path)) << path;
+        const std::string told = internal::GetCapturedStderr();
+        EXPECT_THAT(told, StartsWith(path + ": ")) << bytes;
+        EXPECT_EQ(told.find(path, 1), std::string::npos) << told;
+        std::filesystem::remove(path);
+    }
+
+    internal::CaptureStderr();
+    EXPECT_FALSE(VEKPixelImage::CreateFromFile(VEKGetImagePathName("NoSuchIcon")));
+    EXPECT_FALSE(VEKPixelImage::CreateFromFile(file + "-folder/"));
+    EXPECT_THAT(internal::GetCapturedStderr(), Eq(file + "-folder/: is not there; the icon is left out\n"));
+}
+
 TEST(Images, ZoomingDoesNotBleedInvisibleColors)
 {
     VEKPixelImage image(2, 1, VEKPixelImage::RGBA, {{34, 34, 34, 200}, {0, 255, 0, 0}});

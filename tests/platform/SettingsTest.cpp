@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 using namespace testing;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 TEST(SettingRepository, CommitRollbackResetAndSaveAreDistinct)
@@ -38,6 +39,16 @@ TEST(SettingRepository, CommitRollbackResetAndSaveAreDistinct)
     EXPECT_EQ(sizes.GetNumber("Width", -1), 0.1);
 }
 
+TEST(SettingRepository, ATextIsReadWholeAroundCommentsAndCData)
+{
+    VEKReplaceFile(PrivateSettings::UserFile("Sizes"), R"(<settings><setting name="Names">
+        <text>a<!-- note -->b</text><text>c<![CDATA[<d>]]>e</text><text> </text></setting></settings>)");
+    VEKSettingRepository sizes("Sizes");
+    EXPECT_THAT(sizes.Find("Names")->texts, ElementsAre("ab", "c<d>e", " "));
+    EXPECT_EQ(sizes.Save(), S_OK);
+    EXPECT_THAT(VEKSettingRepository("Sizes").Find("Names")->texts, ElementsAre("ab", "c<d>e", " "));
+}
+
 TEST(SettingRepository, OnlyTheAdministratorLocks)
 {
     PrivateSettings::Administer("Sizes", R"(<setting name="Width" locked="true"><number>5</number></setting>)");
@@ -55,16 +66,107 @@ TEST(SettingRepository, UnsoundFileIsNamedIgnoredAndLeftAlone)
 {
     const std::string path = PrivateSettings::UserFile("Sizes");
     const std::string start = R"(<settings><setting name="Width"><number>9</number></setting>)";
-    for (const std::string& content : {start, start + R"(<setting name="X"><number>2x</number></setting></settings>)",
-                                       start + "<setting/></settings>", std::string("<other/>"), std::string()}) {
+    const auto setting = [&](const std::string& rest) { return start + "\n" + rest + "</settings>"; };
+    const std::pair<std::string, const char*> cases[] = {
+        {start, ""},
+        {setting(R"(<setting name="X"><number>2x</number></setting>)"), ":2: "},
+        {setting("<setting/>"), ":2: "},
+        {"<other/>", ""},
+        {"", ""},
+        {setting("<setting name=\"caf\xE9\"/>"), ":2: is not UTF-8"},
+        {setting("<setting name=\"\xED\xA0\x80\"/>"), ":2: is not UTF-8"},
+        {setting("<setting name=\"a\0\"/>"s), ":2: holds a NUL byte"},
+        {setting(R"(<setting name="a"><text>a&#0;b</text></setting>)"), ":2: refers to a character"},
+        {setting("") + "\n<settings/>", ":3: holds a second root element"},
+        {setting("") + "\n<settings>", ":3: "},
+        {setting("") + "\nmore", ":3: holds text outside its root element"},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + setting(""), ":1: declares the encoding ISO-8859-1"},
+        {"\n<?xml version=\"1.0\"?>" + setting(""), ":2: has an XML declaration that is not at its start"},
+        {setting(R"(<setting name="Height"><number>9</number><nombre>2</nombre></setting>)"), ":2: "},
+        {setting("<note/>"), ":2: <settings> holds an unknown element <note>"},
+        {setting(R"(<setting name="Height" Locked="true"><number>9</number></setting>)"),
+         ":2: <setting> has an unknown attribute Locked"},
+        {setting(R"(<setting name="Height"><number unit="mm">9</number></setting>)"), ":2: "},
+        {R"(<settings version="2"/>)", ":1: "},
+        {setting(R"(<setting name="Height" locked="maybe"/>)"), ":2: locked is \"maybe\""},
+        {setting(R"(<setting name="Height" locked="True"/>)"), ":2: "},
+        {setting(R"(<setting name="Height" locked="false" locked="true"/>)"),
+         ":2: <setting> has the attribute locked twice"},
+        {setting(R"(<setting name="a<b"/>)"), ":2: <setting> has a < in the value of name"},
+        {setting(R"(<setting name="Names"><text>&nbsp;</text></setting>)"), ":2: has an & that starts no reference"},
+        {setting(R"(<setting name="Names"><text>a & b</text></setting>)"), ":2: has an & that starts no reference"},
+        {setting(R"(<setting name="Width"><number>10</number></setting>)"), ":2: the setting \"Width\" is given twice"},
+        {setting(R"(<setting name="Names"><text>a<b/></text></setting>)"), ":2: <text> holds <b>"},
+        {setting(R"(<setting name="Height">9</setting>)"), ":2: <setting> holds text"},
+    };
+    for (const auto& [content, reason] : cases) {
         SCOPED_TRACE(content);
         VEKReplaceFile(path, content);
         VEKSettingRepository sizes("Sizes");
-        EXPECT_THAT(sizes.GetDiagnostic(), HasSubstr(path));
+        EXPECT_THAT(sizes.GetDiagnostic(), HasSubstr(path + reason));
         EXPECT_EQ(sizes.GetNumber("Width", -1), -1);
         EXPECT_EQ(sizes.Save(), E_FAIL);
         EXPECT_EQ(VEKReadFile(path), content);
     }
+}
+
+TEST(SettingRepository, AnAdministratorsTypoIsNamedAndNotTakenForNoLock)
+{
+    const std::string path = PrivateSettings::AdministratorFile("Sizes");
+    for (const char* lock : {R"(Locked="true")", R"(locked="yes")", R"(locked="")"}) {
+        PrivateSettings::Administer("Sizes",
+                                    "\n<setting name=\"Width\" " + std::string(lock) + "><number>5</number></setting>");
+        VEKSettingRepository sizes("Sizes");
+        EXPECT_THAT(sizes.GetDiagnostic(), HasSubstr(path + ":2: ")) << lock;
+        EXPECT_EQ(sizes.GetNumber("Width", -1), -1) << "nothing of a refused file is used";
+    }
+    PrivateSettings::Administer("Sizes", R"(<setting name="Width" locked="false"><number>5</number></setting>)");
+    VEKSettingRepository sizes("Sizes");
+    EXPECT_EQ(sizes.GetDiagnostic(), "");
+    EXPECT_EQ(sizes.Write("Width", {{6}}), S_OK);
+}
+
+TEST(SettingRepository, ALinkIsFollowedBothWaysAndABrokenOneIsNamedAndKept)
+{
+    const fs::path link = PrivateSettings::UserFile("Sizes");
+    fs::create_directories(link.parent_path());
+    for (const fs::path& target : {link.parent_path() / "gone.xml", link}) {
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        VEKSettingRepository sizes("Sizes");
+        EXPECT_THAT(sizes.GetDiagnostic(), HasSubstr(link.string() + ": is a link that")) << target;
+        sizes.Write("Width", {{9}});
+        EXPECT_EQ(sizes.Save(), E_FAIL);
+        EXPECT_FALSE(VEKReplaceFile(link, "<settings/>")) << "nor by any other writer";
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), target);
+        EXPECT_FALSE(fs::exists(link.parent_path() / "gone.xml"));
+    }
+
+    // A chain of links, the last one relative, leads to the file that is read and written.
+    const fs::path file = PrivateSettings::Folder() + "/shared/Sizes.xml";
+    VEKReplaceFile(file, R"(<settings><setting name="Width"><number>5</number></setting></settings>)");
+    fs::remove(link);
+    fs::create_symlink(PrivateSettings::Folder() + "/middle.xml", link);
+    fs::create_symlink("shared/Sizes.xml", PrivateSettings::Folder() + "/middle.xml");
+    VEKSettingRepository sizes("Sizes");
+    EXPECT_EQ(sizes.GetNumber("Width", -1), 5);
+    sizes.Write("Height", {{7}});
+    EXPECT_EQ(sizes.Save(), S_OK);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(PrivateSettings::Folder() + "/middle.xml"));
+    EXPECT_THAT(VEKReadFile(file), Optional(AllOf(HasSubstr("Width"), HasSubstr("Height"))));
+}
+
+TEST(SettingRepository, AFileSpoiltAfterItWasReadIsNotWrittenOver)
+{
+    const std::string path = PrivateSettings::UserFile("Sizes");
+    VEKReplaceFile(path, R"(<settings><setting name="Width"><number>5</number></setting></settings>)");
+    VEKSettingRepository sizes("Sizes");
+    const std::string spoilt = R"(<settings><setting name="Width"><number>x</number></setting></settings>)";
+    VEKReplaceFile(path, spoilt);
+    EXPECT_EQ(sizes.Save(), E_FAIL);
+    EXPECT_EQ(VEKReadFile(path), spoilt);
 }
 
 TEST(SettingRepository, FailedSaveIsReportedAndPathsAreNoNames)

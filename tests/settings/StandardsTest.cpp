@@ -16,6 +16,7 @@
 #include <support/Session.h>
 
 #include <cmath>
+#include <filesystem>
 #include <unistd.h>
 
 using namespace testing;
@@ -36,7 +37,7 @@ constexpr const char* TeamStandard = R"(<standard>
       <value name="Distance" type="length">0.01m</value>
       <value name="Draft" type="angle">1.5707963267948966rad</value>
       <value name="Both" type="boolean">Yes</value>
-      <value name="Side">Left</value>
+      <value name="Side">Le<!-- a comment does not end a text -->ft</value>
       <value name="Odd">Maybe</value>
       <group name="Fine"><value name="Step" type="length">3</value></group>
     </group>
@@ -180,11 +181,31 @@ TEST_F(Standards, WithoutACollectionTheShippedStandardChangesInMemoryOnly)
 
 TEST_F(Standards, UnsoundFileIsNamedIgnoredAndLeftAlone)
 {
-    for (const std::string& content : {std::string(TeamStandard, 120), std::string("<standard><value/></standard>")}) {
+    const auto group = [](const std::string& inside) {
+        return "<standard>\n<group name=\"AxisSystem\">\n<value name=\"Current\" type=\"boolean\">No</value>" + inside +
+               "</group></standard>";
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(TeamStandard, 120), ""},
+        {"<standard><value/></standard>", ":1: <value> has no name"},
+        {group("<value name=\"Size\">caf\xE9</value>"), ":3: is not UTF-8"},
+        {group("<value name=\"Size\">\xEF\xBF</value>"), ":3: is not UTF-8"},
+        {group(std::string("<value name=\"Size\">") + '\0' + "</value>"), ":3: holds a NUL byte"},
+        {group("<value name=\"Size\">&#xD800;</value>"), ":3: refers to a character"},
+        {group("") + "\n<standard/>", ":4: holds a second root element"},
+        {group("<value name=\"Size\" unit=\"mm\">2</value>"), ":3: <value> has an unknown attribute unit"},
+        {group("<group name=\"Look\" Name=\"x\"/>"), ":3: <group> has an unknown attribute Name"},
+        {"<standard version=\"1\"/>", ":1: <standard> has an unknown attribute version"},
+        {group("<value name=\"Size\">2<unit>cm</unit></value>"), ":3: <value> holds <unit>"},
+        {group("<value name=\"Current\">Yes</value>"), ":3: \"AxisSystem.Current\" is given twice"},
+        {group("stray"), ":3: <group> holds text between its elements"},
+    };
+    for (const auto& [content, reason] : cases) {
+        SCOPED_TRACE(content);
         VEKReplaceFile(file, content);
         EXPECT_EQ(Standard::SetBooleanValue("Current", VEKFalse), E_FAIL);
         EXPECT_EQ(VEKSurfacicUIDefaultValues().GetCurrentCheckButtonStatus(), 1);
-        EXPECT_THAT(Manager()->GetDiagnostic().Str(), HasSubstr(file));
+        EXPECT_THAT(Manager()->GetDiagnostic().Str(), HasSubstr(file + reason));
         EXPECT_EQ(VEKReadFile(file), content);
     }
 
@@ -193,6 +214,24 @@ TEST_F(Standards, UnsoundFileIsNamedIgnoredAndLeftAlone)
     VEKReplaceFile(file, "<standard>");
     EXPECT_EQ(Standard::SetBooleanValue("Current", VEKTrue), S_OK);
     EXPECT_EQ(VEKReadFile(file), "<standard>");
+}
+
+TEST_F(Standards, ALinkThatLeadsNowhereIsNamedAndKept)
+{
+    namespace fs = std::filesystem;
+    const fs::path gone = PrivateSettings::Folder() + "/gone.xml";
+    fs::remove(file);
+    fs::create_symlink(gone, file);
+    EXPECT_EQ(Standard::SetBooleanValue("Current", VEKFalse), E_FAIL);
+    EXPECT_EQ(Text("Current"), "none") << "not the shipped standard in its place";
+    EXPECT_THAT(Manager()->GetDiagnostic().Str(), HasSubstr(file + ": is a link that leads nowhere"));
+    EXPECT_EQ(fs::read_symlink(file), gone);
+    EXPECT_FALSE(fs::exists(gone));
+
+    VEKReplaceFile(gone, TeamStandard);
+    EXPECT_EQ(Standard::SetStringValue("Offset.Side", "Right"), S_OK);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_THAT(VEKReadFile(gone), Optional(HasSubstr(">Right<")));
 }
 
 TEST_F(Standards, SaveThatFailsOrIsKilledHalfWayLeavesTheFileWhole)
