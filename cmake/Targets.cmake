@@ -24,6 +24,8 @@ endfunction()
 
 # The platform looks for catalogs and icons in share/vek/*, beside the folder it was loaded from.
 function(quorlith_resources name folder)
+    # The link is relative, so that the build tree names no folder of the checkout.
     file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share/vek)
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${PROJECT_BINARY_DIR}/share/vek/${name} SYMBOLIC)
+    file(RELATIVE_PATH target ${PROJECT_BINARY_DIR}/share/vek ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    file(CREATE_LINK ${target} ${PROJECT_BINARY_DIR}/share/vek/${name} SYMBOLIC)
 endfunction()

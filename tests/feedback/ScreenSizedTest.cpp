@@ -13,7 +13,7 @@
 
 using namespace testing;
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef QUORLITH_SANITIZE
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
                                                          void (*)(const volatile void*));
 #endif
@@ -176,7 +176,7 @@ TEST(FixedArrow, TheExtendedAreaIsASquareThatOnlyPickingSees)
 }
 
 // Allocations are counted through the address sanitizer's hooks, so only its build has this test.
-#ifdef __SANITIZE_ADDRESS__
+#ifdef QUORLITH_SANITIZE
 TEST(FixedArrow, ItsOutlineAndATextSymbolAreDrawnWithoutAllocating)
 {
     Arrow arrow({}, {1, 0, 0}, 8, 5, 0, 1, 1, Arrow::Outline);
