@@ -165,7 +165,8 @@ VEKStatusChangeRC VEKKFLUIStackStateCommand::Cancel(VEKCommand* from, VEKNotific
 {
     RemoveAnalyseNotificationCB(nullptr, VEKGuiCommandStackNotification::ClassName());
     const VEKRef<VEKGuiCommandStack> stack = GetStack();
-    stack->Decrease(GetBehavior());
+    if (std::exchange(_hasLine, false))
+        stack->Decrease(GetBehavior());
     TakeBackFeatureId(*stack);
 
     if (const VEKIKFLWarningDiagnosisMng_var warnings = FindCurrentWarningManager()) {
@@ -179,6 +180,36 @@ VEKStatusChangeRC VEKKFLUIStackStateCommand::Cancel(VEKCommand* from, VEKNotific
         VEKGuiBasicUtilitiesServices::SetWorkingPath(nullptr);
     }
     return VEKZEBUIPanelStateCmd::Cancel(from, notification);
+}
+
+VEKBoolean VEKKFLUIStackStateCommand::CancelAction(void* data)
+{
+    if (!_isStranded)
+        return VEKZEBUIPanelStateCmd::CancelAction(data);
+    // Taking the part back would bring back what the user removed. What a stacked command left for this one is for
+    // nobody now.
+    if (VEKCSO* selection = GetCSO())
+        selection->Empty();
+    return VEKTrue;
+}
+
+void VEKKFLUIStackStateCommand::EnterStage(Stage stage)
+{
+    const bool isTurn = stage == Stage::AboutToStart || stage == Stage::AboutToResume;
+    if (!isTurn || !HasLostItsFeature()) {
+        VEKZEBUIPanelStateCmd::EnterStage(stage);
+        return;
+    }
+    // Ended here, it is never activated: a command that had not started has nothing to undo, and one that had runs
+    // its Cancel.
+    _isStranded = true;
+    RequestStatusChange(VEKCommandMsgCancel);
+}
+
+bool VEKKFLUIStackStateCommand::HasLostItsFeature()
+{
+    const VEKISpecObject_var feature = GiveMyFeature();
+    return feature && feature->IsRemoved();
 }
 
 void VEKKFLUIStackStateCommand::StartCommandDyn(VEKCommand*, VEKNotification* notification, void*)
@@ -257,6 +288,7 @@ void VEKKFLUIStackStateCommand::Start(VEKGuiCommandStack& stack, VEKISpecObject_
     AddAnalyseNotificationCB(nullptr, VEKGuiCommandStackNotification::ClassName(),
                              &VEKKFLUIStackStateCommand::StartCommandDyn);
     stack.Increase(feature, IsStartedByHeader(), name.CStr(), GiveMyClassIconName(), GetBehavior());
+    _hasLine = true;
 
     if (const VEKIAnalysisSelection_var analyses = VEKGuiBasicUtilitiesServices::GetCurrentContainer())
         analyses->AddAnalysedObject(feature);

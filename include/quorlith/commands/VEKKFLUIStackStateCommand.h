@@ -26,6 +26,9 @@ using VEKListPtrVEKEghBasicHandle = VEKList<VEKEghBasicHandle*>;
 /// runs its feature's computation and shows the warnings that come of it.
 ///
 /// A concrete command supplies `GiveMyDialogPanel`. Every end passes through `Cancel`.
+///
+/// A command whose feature is removed while it waits under another does not come back: when its turn comes it ends as
+/// by Cancel, without building its graph if it had never started, and leaves the part as the removal left it.
 class QUORLITH_API VEKKFLUIStackStateCommand : public VEKZEBUIPanelStateCmd
 {
     VEK_DECLARE_CLASS(VEKKFLUIStackStateCommand);
@@ -47,6 +50,8 @@ class QUORLITH_API VEKKFLUIStackStateCommand : public VEKZEBUIPanelStateCmd
     VEKStatusChangeRC Cancel(VEKCommand* from, VEKNotification* notification) override;
     VEKBoolean OkAction(void* data) override;
     VEKBoolean UpdateOKAction(void* data) override;
+    /// Takes the part back to where it was when the command was made, unless the command's feature was removed.
+    VEKBoolean CancelAction(void* data) override;
 
     /// Called when the command resumes, and when it is suspended.
     virtual void ActivateCommand() {}
@@ -145,6 +150,9 @@ protected:
     /// Null for a command that was made without one.
     VEKKFLUIStateCmdInfo* GetCommandInfo() const { return _info; }
 
+    /// Ends a command that is about to start or resume on a feature that is no longer in its part.
+    void EnterStage(Stage stage) override;
+
 private:
     /// The arguments of the RunUpdate that the progress task will call.
     struct PendingUpdate
@@ -164,6 +172,7 @@ private:
     };
 
     VEKRef<VEKGuiCommandStack> GetStack();
+    bool HasLostItsFeature();
     bool IsStartedByHeader() const { return GetStartMode() == VEKCommandModeExclusive; }
     bool IsStartedOnTheFly() const { return GetStartMode() == VEKCommandModeStacked; }
 
@@ -196,4 +205,6 @@ private:
     VEKRef<VEKPathElement> _savedActivePath;
     VEKWeak<VEKPrtWarningDialogOKandCheckBox> _warningDialog;
     ApplyToMultiple _applyToMultiple;
+    bool _hasLine = false;    // Its start was counted on the stack, so its end is to be.
+    bool _isStranded = false; // It ends because its feature has gone.
 };
