@@ -19,6 +19,7 @@
 #include <quorlith/widgets/VEKGuiCommandStackFrame.h>
 #include <quorlith/workbench/VEKIKFLRunCommand.h>
 #include <scene/VEKCSO.h>
+#include <scene/VEKHSO.h>
 #include <shape/VEKEghBasicHandle.h>
 #include <shape/VEKGeometricTypes.h>
 #include <shape/VEKIAnalysisSelection.h>
@@ -165,8 +166,7 @@ VEKStatusChangeRC VEKKFLUIStackStateCommand::Cancel(VEKCommand* from, VEKNotific
 {
     RemoveAnalyseNotificationCB(nullptr, VEKGuiCommandStackNotification::ClassName());
     const VEKRef<VEKGuiCommandStack> stack = GetStack();
-    if (std::exchange(_hasLine, false))
-        stack->Decrease(GetBehavior());
+    stack->Decrease(GetBehavior());
     TakeBackFeatureId(*stack);
 
     if (const VEKIKFLWarningDiagnosisMng_var warnings = FindCurrentWarningManager()) {
@@ -175,6 +175,8 @@ VEKStatusChangeRC VEKKFLUIStackStateCommand::Cancel(VEKCommand* from, VEKNotific
     }
     if (_warningPanel)
         _warningPanel->SetCallerCommand(nullptr);
+    if (IsStartedOnTheFly())
+        TakeOffHighlights();
     if (IsStartedByHeader()) {
         EndAnalyses();
         VEKGuiBasicUtilitiesServices::SetWorkingPath(nullptr);
@@ -288,12 +290,13 @@ void VEKKFLUIStackStateCommand::Start(VEKGuiCommandStack& stack, VEKISpecObject_
     AddAnalyseNotificationCB(nullptr, VEKGuiCommandStackNotification::ClassName(),
                              &VEKKFLUIStackStateCommand::StartCommandDyn);
     stack.Increase(feature, IsStartedByHeader(), name.CStr(), GiveMyClassIconName(), GetBehavior());
-    _hasLine = true;
 
     if (const VEKIAnalysisSelection_var analyses = VEKGuiBasicUtilitiesServices::GetCurrentContainer())
         analyses->AddAnalysedObject(feature);
-    if (firstTime && IsStartedOnTheFly())
+    if (firstTime && IsStartedOnTheFly()) {
         stack.AppendContextualFeatures(feature);
+        KeepHighlightsFound();
+    }
 }
 
 void VEKKFLUIStackStateCommand::Resume(VEKGuiCommandStack& stack, const VEKISpecObject_var& feature)
@@ -303,6 +306,7 @@ void VEKKFLUIStackStateCommand::Resume(VEKGuiCommandStack& stack, const VEKISpec
 
     TakeBackFeatureId(stack);
     stack.DecreaseState();
+    TakeOffRemovedHighlights();
 
     if (VEKCSO* currentSet = GetCSO(); currentSet && GetCurrentState()) {
         OfferResultsToWaitingAgents(*currentSet, stack, feature);
@@ -358,6 +362,51 @@ bool VEKKFLUIStackStateCommand::TryResults(StackedResults& results, VEKPathEleme
     const VEKScopeExit restore([this, former = GetCurrentFeature()] { SetCurrentFeature(former); });
     SetCurrentFeature(feature);
     return results.TryOn(agent);
+}
+
+void VEKKFLUIStackStateCommand::KeepHighlightsFound()
+{
+    const VEKHSO* highlighted = GetHSO();
+    if (!highlighted)
+        return;
+    _highlightsFound = VEKMake<VEKSO>();
+    for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements())
+        _highlightsFound->AddElement(element.Get(), 0);
+}
+
+/// The highlights of a command made on the fly are nothing to the command that resumes.
+void VEKKFLUIStackStateCommand::TakeOffHighlights()
+{
+    VEKHSO* highlighted = GetHSO();
+    const VEKRef<VEKSO> found = std::exchange(_highlightsFound, nullptr);
+    if (!highlighted || !found)
+        return;
+    bool removed = false;
+    for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements())
+        if (!found->IsMember(element.Get())) {
+            highlighted->RemoveElements(element.Get());
+            removed = true;
+        }
+    if (removed)
+        highlighted->EndRemoveElements();
+}
+
+/// What was removed while the command waited is not to be seen highlighted when it comes back.
+void VEKKFLUIStackStateCommand::TakeOffRemovedHighlights()
+{
+    VEKHSO* highlighted = GetHSO();
+    if (!highlighted)
+        return;
+    bool removed = false;
+    for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements()) {
+        const auto* path = VEKQuery<VEKPathElement>(element.Get());
+        if (const VEKISpecObject_var feature = path ? path->GetLeaf() : nullptr; feature && feature->IsRemoved()) {
+            highlighted->RemoveElements(element.Get());
+            removed = true;
+        }
+    }
+    if (removed)
+        highlighted->EndRemoveElements();
 }
 
 void VEKKFLUIStackStateCommand::SetManipulatorsActive(bool active)

@@ -15,6 +15,7 @@ class VEKKFLUIStateCmdInfo;
 class VEKPathElement;
 class VEKPathElementAgent;
 class VEKPrtWarningDialogOKandCheckBox;
+class VEKSO;
 VEK_DECLARE_HANDLE(VEKBody);
 VEK_DECLARE_HANDLE(VEKIPrtContainer);
 VEK_DECLARE_HANDLE(VEKITvrParm);
@@ -182,6 +183,9 @@ private:
     void OfferResultsToWaitingAgents(VEKCSO& currentSet, const VEKGuiCommandStack& stack,
                                      const VEKISpecObject_var& feature);
     bool TryResults(StackedResults& results, VEKPathElementAgent& agent, const VEKISpecObject_var& feature);
+    void KeepHighlightsFound();
+    void TakeOffHighlights();
+    void TakeOffRemovedHighlights();
     void SetManipulatorsActive(bool active);
     void EndAnalyses();
     void PurgeOwnUndoRequests();
@@ -205,6 +209,6 @@ private:
     VEKRef<VEKPathElement> _savedActivePath;
     VEKWeak<VEKPrtWarningDialogOKandCheckBox> _warningDialog;
     ApplyToMultiple _applyToMultiple;
-    bool _hasLine = false;    // Its start was counted on the stack, so its end is to be.
-    bool _isStranded = false; // It ends because its feature has gone.
+    VEKRef<VEKSO> _highlightsFound; // Of a command made on the fly: those it leaves when it ends.
+    bool _isStranded = false;       // It ends because its feature has gone.
 };
