@@ -53,12 +53,12 @@ VEKISpecObject_var PartOf(const VEKFrmEditor& editor)
     return editor.GetUIActiveObject().GetLeaf();
 }
 
-template <class Commands>
-VEKListValVEKISpecObject_var FeaturesOf(const Commands& commands)
+/// The features that the commands work on.
+VEKListValVEKISpecObject_var FeaturesOf(const std::vector<VEKCommand*>& commands)
 {
     VEKListValVEKISpecObject_var features;
-    for (const VEKCommand* command : commands)
-        if (auto* panelCommand = dynamic_cast<VEKZEBUIPanelStateCmd*>(const_cast<VEKCommand*>(command)))
+    for (VEKCommand* command : commands)
+        if (auto* panelCommand = dynamic_cast<VEKZEBUIPanelStateCmd*>(command))
             if (const VEKISpecObject_var feature = panelCommand->GiveMyFeature())
                 features.Append(feature);
     return features;
@@ -199,7 +199,7 @@ std::optional<std::string> RestChecks::CheckCancelledPart()
     if (now.size() != below.size() || !IsPrefixOf(below, now) || picture == chain.partAtStart.end())
         return std::nullopt;
     ++_cancelsChecked;
-    const PartPicture part(PartOf(*editor), FeaturesOf(below));
+    const PartPicture part(PartOf(*editor), FeaturesOf(now));
     if (part == picture->second)
         return std::nullopt;
     return "the cancelled command changed its part, with " + std::to_string(below.size()) +
