@@ -29,7 +29,8 @@ using VEKListPtrVEKEghBasicHandle = VEKList<VEKEghBasicHandle*>;
 /// A concrete command supplies `GiveMyDialogPanel`. Every end passes through `Cancel`.
 ///
 /// A command whose feature is removed while it waits under another does not come back: when its turn comes it ends as
-/// by Cancel, without building its graph if it had never started, and leaves the part as the removal left it.
+/// by Cancel, without building its graph if it had never started, and leaves the part as the removal left it. A command
+/// made on the fly takes off at its end the highlights that it added, and one that resumes those of removed features.
 class QUORLITH_API VEKKFLUIStackStateCommand : public VEKZEBUIPanelStateCmd
 {
     VEK_DECLARE_CLASS(VEKKFLUIStackStateCommand);
