@@ -334,6 +334,22 @@ TEST_F(CommandStack, ACommandWhoseFeatureWentBeforeItsTurnNeverStarts)
     EXPECT_THAT(caller->calls, ElementsAre("suspended", "resumed"));
 }
 
+TEST_F(CommandStack, ACommandWhoseFeatureWentWhileItWaitedLeavesNoStateBehind)
+{
+    SpineCommand* caller = Start();
+    SpineCommand* middle = CreateOnTheFly();
+    CreateOnTheFly();
+    ASSERT_EQ(Stack().GiveStateList().Size(), 2);
+    {
+        const VEKTransaction transaction;
+        VEKPyvUtilitiesServices::Remove(middle->GiveMyFeature());
+    }
+    ASSERT_TRUE(user.PressOK("SpinePanel"));
+    EXPECT_EQ(Active(), caller);
+    EXPECT_THAT(Stack().GiveStateList(), IsEmpty());
+    EXPECT_EQ(Stack().GetSize(), 1);
+}
+
 TEST_F(CommandStack, OnlyAnInvertedSubElementIsEditedAsALocalInverse)
 {
     struct RunInverse : VEKExtension<VEKIKFLRunCommand>

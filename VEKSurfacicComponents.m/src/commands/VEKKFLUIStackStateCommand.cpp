@@ -203,8 +203,10 @@ void VEKKFLUIStackStateCommand::EnterStage(Stage stage)
         return;
     }
     // Ended here, it is never activated: a command that had not started has nothing to undo, and one that had runs
-    // its Cancel.
+    // its Cancel. The state that it left on the stack when it was suspended goes, as at a resumption.
     _isStranded = true;
+    if (stage == Stage::AboutToResume)
+        GetStack()->DecreaseState();
     RequestStatusChange(VEKCommandMsgCancel);
 }
 
