@@ -445,11 +445,17 @@ TEST_F(CommandStack, TheActiveObjectComesBackAfterAChangeOfWorkbench)
 {
     const VEKPathElement before = editor->GetUIActiveObject();
     SpineCommand::options.workbenchObject = build.Point().GetImpl();
-    Start();
-    CreateOnTheFly();
-    EXPECT_NE(editor->GetUIActiveObject(), before);
-    user.PressCancel();
-    EXPECT_EQ(editor->GetUIActiveObject(), before);
+    for (const bool callerGoes : {false, true}) {
+        SpineCommand* caller = Start();
+        CreateOnTheFly();
+        EXPECT_NE(editor->GetUIActiveObject(), before);
+        if (callerGoes) {
+            const VEKTransaction transaction;
+            VEKPyvUtilitiesServices::Remove(caller->GiveMyFeature());
+        }
+        user.PressOK();
+        EXPECT_EQ(editor->GetUIActiveObject(), before);
+    }
 }
 
 TEST_F(CommandStack, WithoutStoredUndoAStackedCommandLeavesOnlyItsMark)

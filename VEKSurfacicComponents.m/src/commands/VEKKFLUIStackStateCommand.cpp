@@ -203,10 +203,14 @@ void VEKKFLUIStackStateCommand::EnterStage(Stage stage)
         return;
     }
     // Ended here, it is never activated: a command that had not started has nothing to undo, and one that had runs
-    // its Cancel. The state that it left on the stack when it was suspended goes, as at a resumption.
+    // its Cancel. The object that was active before it stacked a command, and the state that it left on the stack, come
+    // back as at a resumption.
     _isStranded = true;
-    if (stage == Stage::AboutToResume)
+    if (stage == Stage::AboutToResume) {
+        RestoreInitialWorkbench();
+        _savedActivePath = nullptr;
         GetStack()->DecreaseState();
+    }
     RequestStatusChange(VEKCommandMsgCancel);
 }
 
