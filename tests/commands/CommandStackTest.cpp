@@ -16,6 +16,7 @@
 #include <shape/VEKIKvo3DBehavior.h>
 #include <shape/VEKIWydDynAnalysisRootNode.h>
 #include <shape/VEKKvoBRepServices.h>
+#include <shape/VEKPyvUtilitiesServices.h>
 #include <shell/VEKFrmEditor.h>
 #include <shell/VEKOznSelectionModeHeader.h>
 
@@ -296,6 +297,8 @@ TEST_F(CommandStack, TheInformationObjectOfACommandThatEndedIsNotUsed)
 
 TEST_F(CommandStack, RequestsThatLeadNowhereStartNothing)
 {
+    const VEKISpecObject_var removed = build.Make("KFLSpine", VEKBodyBuilder::Point({0, 0, 0}));
+    VEKPyvUtilitiesServices::Remove(removed);
     SpineCommand* caller = Start();
     Request byClass(Request::Create, nullptr, "KFLSpine", "");
     byClass.SetStartCLSID(GUID());
@@ -303,11 +306,48 @@ TEST_F(CommandStack, RequestsThatLeadNowhereStartNothing)
          {Request(Request::Create, nullptr, "KFLNoSuchType", ""),
           Request(Request::Create, nullptr, "KFLSpine", "Other.feat", ""), byClass,
           Request(Request::Edit, nullptr, "KFLSpine", ""), Request(Request::Edit, build.Point(), "KFLSpine", ""),
-          Request(2, caller->GiveMyFeature(), "KFLSpine", "")}) {
+          Request(Request::Edit, removed, "KFLSpine", ""), Request(2, caller->GiveMyFeature(), "KFLSpine", "")}) {
         Send(request);
         EXPECT_EQ(Active(), caller);
     }
     EXPECT_THAT(caller->calls, IsEmpty());
+}
+
+TEST_F(CommandStack, ACommandWhoseFeatureWentBeforeItsTurnNeverStarts)
+{
+    SpineCommand* caller = Start();
+    const VEKISpecObject_var doomed = build.Make("KFLSpine", VEKBodyBuilder::Point({0, 0, 0}));
+    {
+        const VEKTransaction transaction;
+        new SpineCommand(nullptr, VEKCommandModeStacked, doomed);
+        new SpineCommand(nullptr, VEKCommandModeStacked, build.Make("KFLSpine", VEKBodyBuilder::Point({1, 0, 0})));
+    }
+    EXPECT_EQ(Stack().GetSize(), 2);
+    {
+        const VEKTransaction transaction;
+        VEKPyvUtilitiesServices::Remove(doomed);
+    }
+    ASSERT_TRUE(user.PressOK("SpinePanel"));
+    EXPECT_EQ(Active(), caller);
+    EXPECT_EQ(Stack().GetSize(), 1);
+    EXPECT_THAT(user.PanelNames(), ElementsAre("SpinePanel"));
+    EXPECT_THAT(caller->calls, ElementsAre("suspended", "resumed"));
+}
+
+TEST_F(CommandStack, ACommandWhoseFeatureWentWhileItWaitedLeavesNoStateBehind)
+{
+    SpineCommand* caller = Start();
+    SpineCommand* middle = CreateOnTheFly();
+    CreateOnTheFly();
+    ASSERT_EQ(Stack().GiveStateList().Size(), 2);
+    {
+        const VEKTransaction transaction;
+        VEKPyvUtilitiesServices::Remove(middle->GiveMyFeature());
+    }
+    ASSERT_TRUE(user.PressOK("SpinePanel"));
+    EXPECT_EQ(Active(), caller);
+    EXPECT_THAT(Stack().GiveStateList(), IsEmpty());
+    EXPECT_EQ(Stack().GetSize(), 1);
 }
 
 TEST_F(CommandStack, OnlyAnInvertedSubElementIsEditedAsALocalInverse)
@@ -405,11 +445,17 @@ TEST_F(CommandStack, TheActiveObjectComesBackAfterAChangeOfWorkbench)
 {
     const VEKPathElement before = editor->GetUIActiveObject();
     SpineCommand::options.workbenchObject = build.Point().GetImpl();
-    Start();
-    CreateOnTheFly();
-    EXPECT_NE(editor->GetUIActiveObject(), before);
-    user.PressCancel();
-    EXPECT_EQ(editor->GetUIActiveObject(), before);
+    for (const bool callerGoes : {false, true}) {
+        SpineCommand* caller = Start();
+        CreateOnTheFly();
+        EXPECT_NE(editor->GetUIActiveObject(), before);
+        if (callerGoes) {
+            const VEKTransaction transaction;
+            VEKPyvUtilitiesServices::Remove(caller->GiveMyFeature());
+        }
+        user.PressOK();
+        EXPECT_EQ(editor->GetUIActiveObject(), before);
+    }
 }
 
 TEST_F(CommandStack, WithoutStoredUndoAStackedCommandLeavesOnlyItsMark)

@@ -64,6 +64,12 @@ VEKCommand* StartCreation(const VEKGuiCommandStackInfo& request, const VEKIConta
                                       VEKIKFLRunCommand::Stacked);
 }
 
+/// A field may still show a feature that the user has removed since.
+bool IsInItsPart(const VEKISpecObject_var& feature)
+{
+    return feature && !feature->IsRemoved();
+}
+
 VEKCommand* StartEdition(const VEKISpecObject_var& feature)
 {
     VEKIKFLRunCommand_var runner = GetVEKIKFLRunCommandInterface(feature);
@@ -122,7 +128,7 @@ void VEKGuiCommandStack::StartCommand(VEKCommand* from, VEKNotification* notific
     VEKCommand* started = nullptr;
     if (request.GetCreationMode() == VEKGuiCommandStackInfo::Create)
         started = StartCreation(request, container, info);
-    else if (request.GetCreationMode() == VEKGuiCommandStackInfo::Edit && request.GetFeature())
+    else if (request.GetCreationMode() == VEKGuiCommandStackInfo::Edit && IsInItsPart(request.GetFeature()))
         started = StartEdition(request.GetFeature());
 
     if (auto* callee = dynamic_cast<VEKZEBUIStateCommand*>(started); callee && caller) {

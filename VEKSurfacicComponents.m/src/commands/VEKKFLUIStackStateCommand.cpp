@@ -19,6 +19,7 @@
 #include <quorlith/widgets/VEKGuiCommandStackFrame.h>
 #include <quorlith/workbench/VEKIKFLRunCommand.h>
 #include <scene/VEKCSO.h>
+#include <scene/VEKHSO.h>
 #include <shape/VEKEghBasicHandle.h>
 #include <shape/VEKGeometricTypes.h>
 #include <shape/VEKIAnalysisSelection.h>
@@ -174,11 +175,49 @@ VEKStatusChangeRC VEKKFLUIStackStateCommand::Cancel(VEKCommand* from, VEKNotific
     }
     if (_warningPanel)
         _warningPanel->SetCallerCommand(nullptr);
+    if (IsStartedOnTheFly())
+        TakeOffHighlights();
     if (IsStartedByHeader()) {
         EndAnalyses();
         VEKGuiBasicUtilitiesServices::SetWorkingPath(nullptr);
     }
     return VEKZEBUIPanelStateCmd::Cancel(from, notification);
+}
+
+VEKBoolean VEKKFLUIStackStateCommand::CancelAction(void* data)
+{
+    if (!_isStranded)
+        return VEKZEBUIPanelStateCmd::CancelAction(data);
+    // Taking the part back would bring back what the user removed. What a stacked command left for this one is for
+    // nobody now.
+    if (VEKCSO* selection = GetCSO())
+        selection->Empty();
+    return VEKTrue;
+}
+
+void VEKKFLUIStackStateCommand::EnterStage(Stage stage)
+{
+    const bool isTurn = stage == Stage::AboutToStart || stage == Stage::AboutToResume;
+    if (!isTurn || !HasLostItsFeature()) {
+        VEKZEBUIPanelStateCmd::EnterStage(stage);
+        return;
+    }
+    // Ended here, it is never activated: a command that had not started has nothing to undo, and one that had runs
+    // its Cancel. The object that was active before it stacked a command, and the state that it left on the stack, come
+    // back as at a resumption.
+    _isStranded = true;
+    if (stage == Stage::AboutToResume) {
+        RestoreInitialWorkbench();
+        _savedActivePath = nullptr;
+        GetStack()->DecreaseState();
+    }
+    RequestStatusChange(VEKCommandMsgCancel);
+}
+
+bool VEKKFLUIStackStateCommand::HasLostItsFeature()
+{
+    const VEKISpecObject_var feature = GiveMyFeature();
+    return feature && feature->IsRemoved();
 }
 
 void VEKKFLUIStackStateCommand::StartCommandDyn(VEKCommand*, VEKNotification* notification, void*)
@@ -260,8 +299,10 @@ void VEKKFLUIStackStateCommand::Start(VEKGuiCommandStack& stack, VEKISpecObject_
 
     if (const VEKIAnalysisSelection_var analyses = VEKGuiBasicUtilitiesServices::GetCurrentContainer())
         analyses->AddAnalysedObject(feature);
-    if (firstTime && IsStartedOnTheFly())
+    if (firstTime && IsStartedOnTheFly()) {
         stack.AppendContextualFeatures(feature);
+        KeepHighlightsFound();
+    }
 }
 
 void VEKKFLUIStackStateCommand::Resume(VEKGuiCommandStack& stack, const VEKISpecObject_var& feature)
@@ -271,6 +312,7 @@ void VEKKFLUIStackStateCommand::Resume(VEKGuiCommandStack& stack, const VEKISpec
 
     TakeBackFeatureId(stack);
     stack.DecreaseState();
+    TakeOffRemovedHighlights();
 
     if (VEKCSO* currentSet = GetCSO(); currentSet && GetCurrentState()) {
         OfferResultsToWaitingAgents(*currentSet, stack, feature);
@@ -326,6 +368,51 @@ bool VEKKFLUIStackStateCommand::TryResults(StackedResults& results, VEKPathEleme
     const VEKScopeExit restore([this, former = GetCurrentFeature()] { SetCurrentFeature(former); });
     SetCurrentFeature(feature);
     return results.TryOn(agent);
+}
+
+void VEKKFLUIStackStateCommand::KeepHighlightsFound()
+{
+    const VEKHSO* highlighted = GetHSO();
+    if (!highlighted)
+        return;
+    _highlightsFound = VEKMake<VEKSO>();
+    for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements())
+        _highlightsFound->AddElement(element.Get(), 0);
+}
+
+/// The highlights of a command made on the fly are nothing to the command that resumes.
+void VEKKFLUIStackStateCommand::TakeOffHighlights()
+{
+    VEKHSO* highlighted = GetHSO();
+    const VEKRef<VEKSO> found = std::exchange(_highlightsFound, nullptr);
+    if (!highlighted || !found)
+        return;
+    bool removed = false;
+    for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements())
+        if (!found->IsMember(element.Get())) {
+            highlighted->RemoveElements(element.Get());
+            removed = true;
+        }
+    if (removed)
+        highlighted->EndRemoveElements();
+}
+
+/// What was removed while the command waited is not to be seen highlighted when it comes back.
+void VEKKFLUIStackStateCommand::TakeOffRemovedHighlights()
+{
+    VEKHSO* highlighted = GetHSO();
+    if (!highlighted)
+        return;
+    bool removed = false;
+    for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements()) {
+        const auto* path = VEKQuery<VEKPathElement>(element.Get());
+        if (const VEKISpecObject_var feature = path ? path->GetLeaf() : nullptr; feature && feature->IsRemoved()) {
+            highlighted->RemoveElements(element.Get());
+            removed = true;
+        }
+    }
+    if (removed)
+        highlighted->EndRemoveElements();
 }
 
 void VEKKFLUIStackStateCommand::SetManipulatorsActive(bool active)

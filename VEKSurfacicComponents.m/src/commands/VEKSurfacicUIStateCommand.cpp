@@ -378,7 +378,7 @@ VEKBoolean VEKSurfacicUIStateCommand::CancelAction(void* data)
     SurfacicCloseAction();
     if (VEKFrmEditor* editor = GetEditor(); editor && !IsStacked())
         editor->UnsetRepeatedCommand();
-    return VEKZEBUIPanelStateCmd::CancelAction(data);
+    return VEKKFLUIStackStateCommand::CancelAction(data);
 }
 
 VEKStatusChangeRC VEKSurfacicUIStateCommand::Cancel(VEKCommand* from, VEKNotification* notification)

@@ -15,6 +15,7 @@ class VEKKFLUIStateCmdInfo;
 class VEKPathElement;
 class VEKPathElementAgent;
 class VEKPrtWarningDialogOKandCheckBox;
+class VEKSO;
 VEK_DECLARE_HANDLE(VEKBody);
 VEK_DECLARE_HANDLE(VEKIPrtContainer);
 VEK_DECLARE_HANDLE(VEKITvrParm);
@@ -26,6 +27,10 @@ using VEKListPtrVEKEghBasicHandle = VEKList<VEKEghBasicHandle*>;
 /// runs its feature's computation and shows the warnings that come of it.
 ///
 /// A concrete command supplies `GiveMyDialogPanel`. Every end passes through `Cancel`.
+///
+/// A command whose feature is removed while it waits under another does not come back: when its turn comes it ends as
+/// by Cancel, without building its graph if it had never started, and leaves the part as the removal left it. A command
+/// made on the fly takes off at its end the highlights that it added, and one that resumes those of removed features.
 class QUORLITH_API VEKKFLUIStackStateCommand : public VEKZEBUIPanelStateCmd
 {
     VEK_DECLARE_CLASS(VEKKFLUIStackStateCommand);
@@ -47,6 +52,8 @@ class QUORLITH_API VEKKFLUIStackStateCommand : public VEKZEBUIPanelStateCmd
     VEKStatusChangeRC Cancel(VEKCommand* from, VEKNotification* notification) override;
     VEKBoolean OkAction(void* data) override;
     VEKBoolean UpdateOKAction(void* data) override;
+    /// Takes the part back to where it was when the command was made, unless the command's feature was removed.
+    VEKBoolean CancelAction(void* data) override;
 
     /// Called when the command resumes, and when it is suspended.
     virtual void ActivateCommand() {}
@@ -145,6 +152,9 @@ protected:
     /// Null for a command that was made without one.
     VEKKFLUIStateCmdInfo* GetCommandInfo() const { return _info; }
 
+    /// Ends a command that is about to start or resume on a feature that is no longer in its part.
+    void EnterStage(Stage stage) override;
+
 private:
     /// The arguments of the RunUpdate that the progress task will call.
     struct PendingUpdate
@@ -164,6 +174,7 @@ private:
     };
 
     VEKRef<VEKGuiCommandStack> GetStack();
+    bool HasLostItsFeature();
     bool IsStartedByHeader() const { return GetStartMode() == VEKCommandModeExclusive; }
     bool IsStartedOnTheFly() const { return GetStartMode() == VEKCommandModeStacked; }
 
@@ -173,6 +184,9 @@ private:
     void OfferResultsToWaitingAgents(VEKCSO& currentSet, const VEKGuiCommandStack& stack,
                                      const VEKISpecObject_var& feature);
     bool TryResults(StackedResults& results, VEKPathElementAgent& agent, const VEKISpecObject_var& feature);
+    void KeepHighlightsFound();
+    void TakeOffHighlights();
+    void TakeOffRemovedHighlights();
     void SetManipulatorsActive(bool active);
     void EndAnalyses();
     void PurgeOwnUndoRequests();
@@ -196,4 +210,6 @@ private:
     VEKRef<VEKPathElement> _savedActivePath;
     VEKWeak<VEKPrtWarningDialogOKandCheckBox> _warningDialog;
     ApplyToMultiple _applyToMultiple;
+    VEKRef<VEKSO> _highlightsFound; // Of a command made on the fly: those it leaves when it ends.
+    bool _isStranded = false;       // It ends because its feature has gone.
 };

@@ -34,8 +34,10 @@ constexpr int actionsAPart = 1000; // Then every window closes, so that the part
 constexpr const char* usage = R"(usage: quorlith-soak --seed S --actions N
 
 Lets a random user, drawn from the seed, perform N actions on the sample's workbench. Whenever every command has
-ended it checks that no stack, label, time-out or panel is left, that no feature points to a removed one and that a
-cancelled command left its part as it found it; whenever the last window closes, that no object is left alive.
+ended it checks that no stack, label, time-out, panel or highlight of a command is left and that no feature points to
+a removed one. A cancelled command, alone or on top of others, must leave its part as it found it, values and shapes
+included; a window closed under a chain of commands must take their panels, stack lines and labels with it, and the
+commands themselves. Whenever the last window closes, no object may be left alive.
 On a broken rule it prints the seed and the last actions, and exits with status 1; on a crash or a sanitizer's
 error it prints them before the process ends. It always prints how many actions of each kind it performed.
 )";
@@ -103,8 +105,7 @@ private:
         Remember(std::string(RandomUser::NameOf(kind)) + " ...");
         try {
             _user.EnsureWindow();
-            // Closing a command's panel cancels it as its Cancel button does.
-            _rests.Before(kind == RandomUser::Kind::Cancel || kind == RandomUser::Kind::Close);
+            _rests.Before(ActionOf(kind));
             const std::string active = DescribeActiveCommand();
             const bool faultWaits = VEKModelerFaults::IsPending();
             _lastActions.back() = active + _user.Do(kind);
@@ -114,6 +115,23 @@ private:
             return "an error escaped: " + std::string(error.what());
         }
         return _rests.After(_user.user);
+    }
+
+    static RestChecks::Action ActionOf(RandomUser::Kind kind)
+    {
+        using Kind = RandomUser::Kind;
+        switch (kind) {
+        case Kind::Start:
+        case Kind::DoublePick:
+        case Kind::ViewerMenu:
+        case Kind::WidgetMenu:
+        case Kind::Click: return RestChecks::Action::MayStart;
+        // Closing a command's panel cancels it as its Cancel button does.
+        case Kind::Cancel:
+        case Kind::Close: return RestChecks::Action::Cancel;
+        case Kind::CloseWindow: return RestChecks::Action::CloseWindow;
+        default: return RestChecks::Action::Other;
+        }
     }
 
     /// "Line: " while the command of that name is the active one, for the log.
@@ -193,7 +211,8 @@ private:
         for (int kind = 0; kind < RandomUser::KindCount; ++kind)
             total += _user.Count(static_cast<RandomUser::Kind>(kind));
         std::cout << "seed " << _request.seed << ": " << total << " actions, " << _rests.RestsChecked()
-                  << " rests checked, " << _rests.CancelsChecked() << " cancelled commands checked, chains of up to "
+                  << " rests checked, " << _rests.CancelsChecked() << " cancelled commands checked, "
+                  << _rests.ClosedChainsChecked() << " windows closed under a chain checked, chains of up to "
                   << _rests.DeepestChain() << " commands, " << _modelerErrors << " modeler errors raised\n";
         for (int kind = 0; kind < RandomUser::KindCount; ++kind) {
             const auto each = static_cast<RandomUser::Kind>(kind);

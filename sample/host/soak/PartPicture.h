@@ -6,12 +6,14 @@
 #include <vector>
 
 /// What a user could tell of a part without opening it: each feature's name and type, in the order of the tree, with
-/// the names of its inputs. Two pictures are equal when nothing visible has changed.
+/// the names of its inputs, its other values and the shape of its result. Two pictures are equal when nothing visible
+/// has changed.
 class PartPicture
 {
 public:
     PartPicture() = default;
-    explicit PartPicture(const VEKISpecObject_var& part);
+    /// The results of the features being worked on are left out: their commands compute them again when they resume.
+    explicit PartPicture(const VEKISpecObject_var& part, const VEKListValVEKISpecObject_var& workedOn = {});
 
     bool operator==(const PartPicture&) const = default;
 

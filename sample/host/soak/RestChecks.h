@@ -7,19 +7,31 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class SimulatedUser;
 class VEKFrmEditor;
 
-/// What must hold whenever every command has ended: no stack, label, time-out or panel is left, no feature points
-/// to a removed one, and a command that the user cancelled left its part as it found it.
+/// What must hold whenever every command has ended: no stack, label, time-out or panel is left, no highlight that a
+/// command made, no feature points to a removed one. A command that the user cancelled, alone or on top of others,
+/// left its part as it found it. A window closed under a chain of commands took every trace of them along.
 ///
 /// It is told of each action before and after; the first broken rule is answered as a text.
 class RestChecks
 {
 public:
-    /// Before an action: remembers each part whose editor runs nothing, and the length of each chain.
-    void Before(bool isCancel);
+    /// What the action is, as far as these rules care.
+    enum class Action
+    {
+        /// May make a command, and changes no feature before: the part it finds is the one seen before.
+        MayStart,
+        Cancel,
+        CloseWindow,
+        Other,
+    };
+
+    /// Before an action: remembers each editor's chain of commands and, when the action may start one, the part.
+    void Before(Action action);
     /// After it: the rule that does not hold, if any.
     std::optional<std::string> After(const SimulatedUser& user);
 
@@ -29,30 +41,42 @@ public:
     long RestsChecked() const { return _restsChecked; }
     /// How many cancelled commands had their part compared with what it was before them.
     long CancelsChecked() const { return _cancelsChecked; }
+    /// How many windows were closed under a chain of at least two commands, and checked.
+    long ClosedChainsChecked() const { return _closedChainsChecked; }
     /// The most commands seen in one chain.
     int DeepestChain() const { return _deepestChain; }
 
 private:
+    /// A command, and what it was known by while it lived.
+    struct Known
+    {
+        VEKWeak<VEKCommand> command;
+        const VEKCommand* id;
+    };
+
     /// What is known of one editor's chain of commands.
     struct Chain
     {
-        /// The part as it was when the chain began.
-        PartPicture partAtStart;
-        /// The command that began the chain; when another takes its place within one action, the part that it found
-        /// was never seen, and `partAtStart` no longer counts.
-        VEKWeak<VEKCommand> first;
-        bool knowsPart = true;
-        int lengthBefore = 0;
+        std::vector<Known> before;
+        /// The part as each command found it, when that is known: a command made in an action that ended or changed
+        /// something else first found a part that nobody saw.
+        std::map<const VEKCommand*, PartPicture> partAtStart;
+        std::optional<PartPicture> partBefore;
+        int interactiveSetBefore = 0;
     };
 
     void FollowChains();
     std::optional<std::string> CheckRest(const SimulatedUser& user) const;
     std::optional<std::string> CheckCancelledPart();
+    /// The editor has closed, and is only compared with others.
+    std::optional<std::string> CheckClosedChain(const SimulatedUser& user, const VEKFrmEditor* editor,
+                                                const Chain& chain);
 
     std::map<const VEKFrmEditor*, Chain> _chains;
     bool _busy = false;
-    bool _isCancel = false;
+    Action _action = Action::Other;
     long _restsChecked = 0;
     long _cancelsChecked = 0;
+    long _closedChainsChecked = 0;
     int _deepestChain = 0;
 };

@@ -1,0 +1,202 @@
+// What becomes of a command that waits under another while its feature, its inputs or its window go.
+
+#include "FeatureSession.h"
+
+#include <commands/VEKCommandSelector.h>
+#include <scene/VEKHSO.h>
+#include <scene/VEKRecordingRender.h>
+#include <shape/VEKPyvUtilitiesServices.h>
+#include <shell/VEKFrmLayout.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class WaitingCommand : public FeatureSession
+{
+protected:
+    static void Delete(const Feature& feature)
+    {
+        const VEKTransaction transaction;
+        VEKPyvUtilitiesServices::Remove(feature);
+    }
+
+    static Names Chain()
+    {
+        Names names;
+        for (const VEKCommand* command : VEKCommandSelector::GetCurrent().GetCommands())
+            names.push_back(command->GetName().Str());
+        return names;
+    }
+
+    Names Highlighted() const
+    {
+        Names names;
+        for (const auto& path : editor->GetHSO()->GetElements())
+            names.push_back(NameOf(VEKQuery<VEKPathElement>(path.Get())->GetLeaf()));
+        return names;
+    }
+
+    static Names DrawnTexts(const VEKViewer& viewer)
+    {
+        VEKRecordingRender render(viewer);
+        viewer.Draw(render);
+        return render.GetTexts();
+    }
+
+    /// A line whose first point is made on the fly, and that waits under the point command.
+    void LineWaitingForAPoint()
+    {
+        ASSERT_TRUE(user.Start("VEKTorvaneLine"));
+        ASSERT_TRUE(user.ChooseFromMenu("FirstPoint", "Create Point"));
+        ASSERT_THAT(Chain(), ElementsAre("Line", "Point"));
+    }
+
+    /// A line waits for an intersection made on the fly, which waits for a line made on the fly. The features go
+    /// while the last command runs, which then ends by OK.
+    void ThreeLevels(const std::vector<const char*>& deleted)
+    {
+        const Feature curve = build.Curve({{0, 0, -1}, {0, 0, 1}});
+        const Feature first = build.Point({1, 0, 0});
+        const Feature second = build.Point({2, 0, 0});
+        ASSERT_TRUE(user.Start("VEKTorvaneLine"));
+        ASSERT_TRUE(user.ChooseFromMenu("FirstPoint", "Create Intersection"));
+        ASSERT_TRUE(user.Pick(curve));
+        ASSERT_TRUE(user.ChooseFromMenu("SecondElement", "Create Line"));
+        ASSERT_THAT(Chain(), ElementsAre("Line", "Intersect", "Line"));
+        for (const char* name : deleted)
+            Delete(build.Find(name));
+        ASSERT_TRUE(user.Pick(first) && user.Pick(second) && user.PressOK());
+    }
+
+    void FinishPoint()
+    {
+        ASSERT_TRUE(user.Type("X", 4));
+        ASSERT_TRUE(user.PressOK());
+    }
+};
+
+TEST_F(WaitingCommand, WhoseFeatureWentEndsAsByCancelAndLeavesThePartAsTheRemovalLeftIt)
+{
+    LineWaitingForAPoint();
+    Delete(build.Find("Line.1"));
+    FinishPoint();
+
+    EXPECT_THAT(Chain(), IsEmpty());
+    EXPECT_THAT(user.PanelNames(), IsEmpty());
+    EXPECT_THAT(user.StackLines(), IsEmpty());
+    EXPECT_THAT(Highlighted(), IsEmpty());
+    EXPECT_THAT(DrawnTexts(*viewer), IsEmpty());
+    EXPECT_THAT(Selected(), IsEmpty());
+    EXPECT_THAT(build.Names(), ElementsAre("Point.1"));
+}
+
+TEST_F(WaitingCommand, UnderOneWhoseFeatureWentResumesWithNothingFromIt)
+{
+    ThreeLevels({"Intersect.1"});
+    EXPECT_THAT(Chain(), ElementsAre("Line"));
+    EXPECT_THAT(user.PanelNames(), ElementsAre("LinePanel"));
+    EXPECT_EQ(user.TextOf("FirstPoint"), "No selection");
+    EXPECT_THAT(Highlighted(), IsEmpty());
+    EXPECT_THAT(build.Names(), ElementsAre("Curve.1", "Point.1", "Point.2", "Line.1", "Line.2"));
+    EXPECT_TRUE(user.PressCancel());
+    EXPECT_THAT(build.Names(), ElementsAre("Curve.1", "Point.1", "Point.2"));
+}
+
+TEST_F(WaitingCommand, UnderOneWhoseFeatureWentEndsTooWhenItsOwnWentAlso)
+{
+    ThreeLevels({"Intersect.1", "Line.1"});
+    EXPECT_THAT(Chain(), IsEmpty());
+    EXPECT_THAT(user.PanelNames(), IsEmpty());
+    EXPECT_THAT(Highlighted(), IsEmpty());
+    EXPECT_THAT(build.Names(), ElementsAre("Curve.1", "Point.1", "Point.2", "Line.2"));
+}
+
+// The user removes the feature that the running command's field shows, then asks to edit it from there.
+TEST_F(WaitingCommand, AFieldThatStillShowsARemovedFeatureStartsNoEditionOfIt)
+{
+    const auto profile = build.Curve({{0, 0, 0}, {10, 0, 0}});
+    ASSERT_TRUE(user.Start("VEKTorvaneExtrude") && user.Pick(profile) && user.PressOK());
+    const Feature extrude = build.Find("Extrude.1");
+    user.Start("VEKTorvaneNear");
+    ASSERT_TRUE(user.Pick(extrude));
+    Delete(extrude);
+    EXPECT_EQ(user.TextOf("Element"), "Extrude.1");
+    EXPECT_TRUE(user.ChooseFromMenu("Element", "Edit"));
+    EXPECT_THAT(Chain(), ElementsAre("Near"));
+}
+
+TEST_F(WaitingCommand, WhoseInputWentResumesWithoutItsTextLabelOrHighlight)
+{
+    const Feature point = build.Point({0, 5, 0});
+    ASSERT_TRUE(user.Start("VEKTorvaneLine"));
+    ASSERT_TRUE(user.Pick(point));
+    ASSERT_TRUE(user.ChooseFromMenu("SecondPoint", "Create Point"));
+    Delete(point);
+    FinishPoint();
+    EXPECT_THAT(Chain(), ElementsAre("Line"));
+    EXPECT_EQ(user.TextOf("FirstPoint"), "No selection");
+    EXPECT_EQ(user.TextOf("SecondPoint"), "Point.2");
+    EXPECT_THAT(Highlighted(), ElementsAre("Point.2"));
+    EXPECT_THAT(DrawnTexts(*viewer), ElementsAre("Second point"));
+}
+
+TEST_F(WaitingCommand, WhoseEditedFeatureWasReplacedEndsAndItsUsersKeepTheReplacement)
+{
+    const Feature first = build.Point();
+    const Feature second = build.Point({5, 0, 0});
+    ASSERT_TRUE(user.Start("VEKTorvaneLine") && user.Pick(first) && user.Pick(second) && user.PressOK());
+    const Feature line = build.Find("Line.1");
+    ASSERT_TRUE(user.Start("VEKTorvaneLine") && user.Pick(second) && user.Pick(first) && user.PressOK());
+    const Feature other = build.Find("Line.2");
+    const Feature follower = build.Modifier({line});
+    ASSERT_TRUE(user.DoublePick(line));
+    ASSERT_TRUE(user.ChooseFromMenu("SecondPoint", "Create Point"));
+    {
+        const VEKTransaction transaction;
+        VEKPyvUtilitiesServices::Replace(line, other);
+        VEKPyvUtilitiesServices::Remove(line);
+    }
+    FinishPoint();
+    EXPECT_THAT(Chain(), IsEmpty());
+    EXPECT_THAT(user.PanelNames(), IsEmpty());
+    EXPECT_EQ(InputOf(follower, "Inputs", 1), NameOf(other));
+    EXPECT_THAT(build.Names(), testing::Contains("Point.3"));
+}
+
+TEST_F(WaitingCommand, ClosedWithItsWindowLeavesNothingInTheOtherWindow)
+{
+    LineWaitingForAPoint();
+    const VEKWeak<VEKCommand> top = ActiveCommand();
+    const VEKWeak<VEKFrmWindow> second = OpenPartWindow("Part2");
+    user.SwitchTo(window);
+    user.CloseWindow();
+    EXPECT_FALSE(top);
+    EXPECT_THAT(user.PanelNames(), IsEmpty());
+    EXPECT_THAT(user.StackLines(), IsEmpty());
+    EXPECT_THAT(DrawnTexts(*second->GetViewer()), IsEmpty());
+    ASSERT_TRUE(user.Start("VEKTorvaneLine"));
+    ASSERT_TRUE(user.ChooseFromMenu("FirstPoint", "Create Point"));
+    EXPECT_THAT(user.StackLines(), ElementsAre("Line.1", "Point.1"));
+}
+
+TEST_F(WaitingCommand, FindsTheHighlightsItLeftWhenAStackedCommandEnds)
+{
+    const Feature curve = build.Curve({{0, 0, -1}, {0, 0, 1}});
+    const Feature point = build.Point({0, 5, 0});
+    ASSERT_TRUE(user.Start("VEKTorvaneLine") && user.Pick(point));
+    for (const bool byOK : {false, true}) {
+        ASSERT_TRUE(user.ChooseFromMenu("SecondPoint", "Create Intersection"));
+        ASSERT_TRUE(user.Pick(curve));
+        EXPECT_THAT(Highlighted(), ElementsAre("Point.1", "Curve.1"));
+        if (byOK)
+            ASSERT_TRUE(user.Pick(build.Plane()) && user.PressOK());
+        else
+            ASSERT_TRUE(user.PressCancel());
+        const Names left = byOK ? Names{"Point.1", "Intersect.1"} : Names{"Point.1"};
+        EXPECT_EQ(Highlighted(), left);
+    }
+}
+
+} // namespace
