@@ -209,6 +209,38 @@ TEST_F(SettingsPages, OpeningChangesNoSetting)
     }
 }
 
+TEST_F(SettingsPages, ThePlanarGridStandsInRowsOfOneDirectionEach)
+{
+    Open();
+    const VEKDialog* block = user.Find("WOS");
+    ASSERT_NE(block, nullptr);
+    constexpr unsigned Left = VEKDlgCellLeft;
+    constexpr unsigned Filling = VEKDlgCellFill;
+    constexpr unsigned Wide = VEKDlgCellFillFixedHeight;
+    constexpr unsigned Fixed = VEKDlgCellFillFixedSize;
+    const struct
+    {
+        const char* widget;
+        VEKDlgGridConstraints cell;
+    } cells[] = {
+        {"LabelPrimSpacing", {0, 4, 1, 1, Fixed}},   {"LabelGraduations", {0, 6, 1, 1, Fixed}},
+        {"HSpacingLock", {1, 2, 1, 1, Left}},        {"LabelFirstDir", {1, 3, 1, 1, Wide}},
+        {"FrameHSpacing", {1, 4, 1, 1, Filling}},    {"HGraduationsLock", {1, 5, 1, 1, Left}},
+        {"FrameHGrad", {1, 6, 1, 1, Fixed}},         {"DistortionsLock", {2, 0, 1, 1, Left}},
+        {"ChkAllowDistorsion", {2, 1, 1, 1, Fixed}}, {"VSpacingLock", {2, 2, 1, 1, Left}},
+        {"LabelSecondDir", {2, 3, 1, 1, Wide}},      {"FrameVSpacing", {2, 4, 1, 1, Filling}},
+        {"VGraduationsLock", {2, 5, 1, 1, Left}},    {"FrameVGrad", {2, 6, 1, 1, Fixed}},
+    };
+    for (const auto& [widget, cell] : cells) {
+        const VEKDialog* found = block->FindWidget(widget);
+        ASSERT_NE(found, nullptr) << widget;
+        const VEKDlgGridConstraints& placed = found->GetGridConstraints();
+        EXPECT_THAT(std::tuple(placed.row, placed.column, placed.columnSpan, placed.rowSpan, placed.justification),
+                    FieldsAre(cell.row, cell.column, cell.columnSpan, cell.rowSpan, cell.justification))
+            << widget;
+    }
+}
+
 TEST_F(SettingsPages, WithoutDistortionsUnlockedVerticalValuesFollow)
 {
     PrivateSettings::Administer(Support, "<setting name='WorkOnSupportVGraduation' locked='true'/>");
