@@ -310,6 +310,14 @@ TEST_F(Standards, AValueOfAnotherNameOrKindFailsAndLeavesTheOutputsAlone)
         EXPECT_EQ(read(row.from, row.name), row.found) << row.name;
 }
 
+TEST_F(Standards, OnlyANoInTheStandardKeepsANewAxisSystemFromBeingCurrent)
+{
+    for (const auto& [text, current] : {std::pair("No", 0), std::pair("Yes", 1), std::pair("Maybe", 1)}) {
+        ASSERT_EQ(Standard::SetStringValue("Current", text), S_OK);
+        EXPECT_EQ(VEKSurfacicUIDefaultValues().GetCurrentCheckButtonStatus(), current) << text;
+    }
+}
+
 TEST_F(Standards, WithoutAPartThereAreOnlyTheBuiltInDefaults)
 {
     user.CloseWindow();
