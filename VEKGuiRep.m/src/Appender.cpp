@@ -70,10 +70,32 @@ VEKGuiGraphicAttributeSet BRepHighlightAttributes()
 
 VEKKFLUIRep::Appender::Appender(VEKKFLUIRep& container, VEKGuiGraphicAttributeSet* attributes,
                                 const VEKPathElement* path, std::uint64_t severity)
-    : _container(container), _defaultAttributes(severity), _attributes(attributes ? *attributes : _defaultAttributes)
+    : _container(container), _sizeBefore(container.Size()), _defaultAttributes(severity),
+      _attributes(attributes ? *attributes : _defaultAttributes)
 {
     if (path)
         _path = *path;
+}
+
+VEKKFLUIRep::Appender::~Appender()
+{
+    if (!_kept)
+        TakeBack();
+}
+
+void VEKKFLUIRep::Appender::Keep()
+{
+    _kept = true;
+    for (const VEKWeak<VEKKFLUIRep>& label : _labels)
+        if (label)
+            _container.ListenTo(*label);
+}
+
+// Whatever the call made hangs from the entries that it appended to the container.
+void VEKKFLUIRep::Appender::TakeBack() const
+{
+    while (_container.Size() > _sizeBefore)
+        _container.Remove(_container.Size());
 }
 
 VEKKFLUIRep::Appender& VEKKFLUIRep::Appender::Saying(const VEKString& key, const VEKListValVEKUnicodeString* texts)
@@ -172,7 +194,7 @@ HRESULT VEKKFLUIRep::Appender::ShowCell(VEKCell* cell)
     return NoteAt(cell->GetPosition(), {_message.GetRequest(), _message.GetDiagnostic(), *highlight});
 }
 
-HRESULT VEKKFLUIRep::Appender::NoteOnDomains(const VEKBody& body, const Note& note) const
+HRESULT VEKKFLUIRep::Appender::NoteOnDomains(const VEKBody& body, const Note& note)
 {
     HRESULT result = S_OK;
     for (int domain = 1; domain <= body.GetNbDomains() && SUCCEEDED(result); ++domain) {
@@ -187,7 +209,7 @@ HRESULT VEKKFLUIRep::Appender::NoteOnDomains(const VEKBody& body, const Note& no
     return result;
 }
 
-HRESULT VEKKFLUIRep::Appender::NoteAt(const VEKMathPoint& point, const Note& note) const
+HRESULT VEKKFLUIRep::Appender::NoteAt(const VEKMathPoint& point, const Note& note)
 {
     if (!_withLabels) {
         auto* indicator = Make<VEKKFLUIIndicatorRep>(note.owner, note.father);
@@ -198,7 +220,7 @@ HRESULT VEKKFLUIRep::Appender::NoteAt(const VEKMathPoint& point, const Note& not
         return Failure(ClassName());
     const HRESULT result = label->Init(point, note.text, note.detail, _attributes);
     if (SUCCEEDED(result))
-        _container.ListenTo(*label);
+        _labels.emplace_back(label);
     return result;
 }
 
@@ -324,8 +346,9 @@ HRESULT VEKKFLUIRep::Appender::LabelFeatures(const VEKListValVEKISpecObject_var&
 
     KeepLabelClose();
     _attributes.iconName = IconOfFeatures(features.Size(), cloud, body.Get(), _attributes.iconName);
+    std::optional<VEKGuiGraphicAttributeSet> callersLook;
     if (bRep) {
-        _container._savedAttributes = _attributes;
+        callersLook = _attributes;
         PaintAsWarning(_attributes);
     }
 
@@ -333,12 +356,16 @@ HRESULT VEKKFLUIRep::Appender::LabelFeatures(const VEKListValVEKISpecObject_var&
     if (!label)
         return E_FAIL;
     label->AttachTo(first);
-    const HRESULT result =
-        label->Init(ComputePosition(first), text, {}, _attributes, &features, removeEnabled, replaceEnabled);
-    _container.ListenTo(*label);
+    if (const HRESULT result =
+            label->Init(ComputePosition(first), text, {}, _attributes, &features, removeEnabled, replaceEnabled);
+        FAILED(result))
+        return result;
+    _labels.emplace_back(label);
+    if (callersLook)
+        _container._savedAttributes = std::move(callersLook);
     if (bRep && HasDomains(body.Get()))
         HighlightBRep(*body);
-    return result;
+    return S_OK;
 }
 
 void VEKKFLUIRep::Appender::KeepLabelClose()

@@ -1,5 +1,7 @@
 #include "FeedbackSession.h"
 
+#include <math/VEKMathAxis.h>
+#include <math/VEKMathPlane.h>
 #include <scene/VEK3DPointRep.h>
 #include <shape/VEKPyvUtilitiesBody.h>
 #include <topology/VEKModelerFaults.h>
@@ -199,10 +201,57 @@ TEST_F(FeedbackAppend, ABadIconIsLeftOutOfALabelAndFailsAnIndicator)
         attributes.iconName = icon;
         EXPECT_EQ(feedback->AppendPointIndicator({}, "Label", "", &attributes), S_OK);
         EXPECT_EQ(feedback->Append(VEKMathPoint(), "Indicator", "", &attributes), E_FAIL);
+        EXPECT_EQ(feedback->Size(), 1);
         EXPECT_THAT(DrawnTexts(), ElementsAre("Label"));
         EXPECT_THAT(DrawnIcons(), IsEmpty());
         feedback->RemoveAll();
     }
+}
+
+TEST_F(FeedbackAppend, AFailedAppendLeavesTheContainerAsItWas)
+{
+    auto* nowhere = new VEKKFLUIRep(owner.Get(), nullptr, nullptr, nullptr);
+    const auto feature = build.Datum(twoPieces);
+    VEKCell* cell = curve->GetAllCells(1)[1];
+    VEKError error("Twisted", "Oops");
+    const auto diagnosis = VEKMake<VEKYRTDiagnosis>("Twisted", VEKSeverityError, "Oops");
+    diagnosis->AddFaultyBody(curve);
+    const auto external = VEKMake<VEK3DPointRep>(VEKMathPointf(), 1);
+    attributes.iconName = "Missing.bmp"; // Fails an old-style indicator once its highlight is shown.
+
+    const struct
+    {
+        VEKKFLUIRep& rep;
+        std::function<HRESULT(VEKKFLUIRep&)> append;
+    } cases[] = {
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(feature); }},
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(twoPieces.Get(), "Terse", nullptr); }},
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(twoPieces.Get(), &error, nullptr, nullptr); }},
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.AppendBodyAndIndicator(twoPieces.Get(), "Terse"); }},
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(cell, "Terse", nullptr); }},
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.AppendCellInError(cell, &error); }},
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(diagnosis.Get()); }},
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(VEKMathAxis(), "Terse"); }},
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(VEKMathPlane(), "Terse", nullptr, 2); }},
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(VEKMathPoint(), "Here", ""); }},
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.AppendCurve(curve.Get(), "Spine", "", nullptr, nullptr, 1); }},
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.AppendIndicator(feature, "Terse"); }},
+        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.AppendExternalRep(external.Get()); }},
+        {*feedback, [&](VEKKFLUIRep& rep) { return rep.Append(twoPieces.Get(), "Terse", nullptr, &attributes); }},
+        {*feedback, [&](VEKKFLUIRep& rep) { return rep.Append(cell, &error, &attributes, nullptr); }},
+        {*feedback, [&](VEKKFLUIRep& rep) { return rep.AppendCurve(curve.Get(), "Spine", "", &attributes); }},
+        {*feedback, [&](VEKKFLUIRep& rep) { return rep.AppendIndicator(feature, "Terse", nullptr, &attributes); }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE("row " + std::to_string(&row - cases + 1));
+        row.rep.AppendPointIndicator({}, "Before", "");
+        const std::size_t drawn = Drawn().size();
+        EXPECT_EQ(row.append(row.rep), E_FAIL);
+        EXPECT_EQ(Tree(row.rep), "NewIndicator");
+        EXPECT_EQ(Drawn().size(), drawn);
+        row.rep.RemoveAll();
+    }
+    nowhere->RequestDelayedDestruction();
 }
 
 TEST_F(FeedbackAppend, CellsAreStyledByTheirRole)

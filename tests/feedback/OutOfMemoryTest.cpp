@@ -36,6 +36,41 @@ TEST_F(FeedbackOutOfMemory, ALabelThatCouldNotBeBuiltIsAFailure)
     EXPECT_GT(failures, 0);
 }
 
+TEST_F(FeedbackOutOfMemory, LabelsThatCouldNotAllBeBuiltLeaveTheContainerAsItWas)
+{
+    const auto twoPieces =
+        VEKBodyBuilder::Join({VEKBodyBuilder::Polyline({{0, 0, 0}, {20, 0, 0}}), VEKBodyBuilder::Point({-30, 0, 0})});
+    feedback->AppendFeatureIndicator(build.Point({40, 0, 0}), "Kept");
+    const Texts kept = DrawnTexts();
+    int failures = 0;
+    for (int made = 0;; ++made) {
+        // A label made since would have replaced the menu.
+        feedback->SetContextualMenu(VEKGuiContextualMenuData(nullptr, "VEKKFLRemoveMenu"));
+        objectsUntilFailure = made;
+        // Some of the platform's drawings raise an error instead.
+        HRESULT result = E_FAIL;
+        VEKFlushErrors([&] { result = feedback->AppendBodyAndIndicator(twoPieces.Get(), "Terse"); });
+        const int left = std::exchange(objectsUntilFailure, -1);
+        if (left >= 0)
+            break;
+        if (SUCCEEDED(result)) {
+            feedback->Remove(2);
+            continue;
+        }
+        ++failures;
+        SCOPED_TRACE("without object " + std::to_string(made));
+        EXPECT_EQ(feedback->Size(), 1);
+        EXPECT_EQ(DrawnTexts(), kept);
+        user.RightPick(PixelOf("Kept"));
+        EXPECT_THAT(user.MenuEntries(), testing::Contains("Remove"));
+        user.CloseMenu();
+        user.HoverNothing();
+        while (feedback->Size() > 1)
+            feedback->Remove(2);
+    }
+    EXPECT_GT(failures, 1);
+}
+
 TEST_F(FeedbackOutOfMemory, ADragStepWithoutATransformationMovesNothing)
 {
     feedback->Append(VEKMathPoint(), "Here", "");

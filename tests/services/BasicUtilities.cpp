@@ -158,6 +158,29 @@ TEST_F(BasicUtilities, ThePointOfAPickIsTheCentreOfThePickedPiece)
     EXPECT_EQ(Utilities::GetVEKMathPointFromPickPath(agent, picks, pieces, fallBack, nullptr, point), E_FAIL);
 }
 
+TEST_F(BasicUtilities, APickOnAnEdgeThatTwoPiecesShareNamesNoPiece)
+{
+    const VEKRef<VEKBody> wire = VEKBodyBuilder::Polyline({{0, 0, 0}, {20, 0, 0}, {20, 20, 0}});
+    VEKCell& shared = *wire->GetAllCells(1)[1];
+    const Feature pieces = build.Make("Pieces", VEKBodyBuilder::Join({wire, VEKBodyBuilder::FromCell(shared)}));
+    VEKBody* const body = VEKPyvUtilitiesBody::GetFirstBody(pieces);
+    VEKKFLUIPickAgent agent;
+    VEKPickPathList picks;
+    VEKPickPath fallBack;
+    VEKMathPoint point(1, 2, 3);
+    user.Hover(VEKMathPointf(20, 10, 0));
+    agent.GetPickPaths(picks);
+    ASSERT_EQ(Utilities::GetVEKMathPointFromPickPath(agent, picks, pieces, fallBack, body, point), S_OK)
+        << "the edge of one piece";
+    EXPECT_NEAR(point.SquareDistanceTo({15, 5, 0}), 0, 1e-12);
+
+    point = {1, 2, 3};
+    user.Hover(VEKMathPointf(10, 0, 0));
+    agent.GetPickPaths(picks);
+    EXPECT_EQ(Utilities::GetVEKMathPointFromPickPath(agent, picks, pieces, fallBack, body, point), E_FAIL);
+    EXPECT_EQ(point, VEKMathPoint(1, 2, 3));
+}
+
 TEST_F(BasicUtilities, LocalInversesAndSketchDatumsAreRecognised)
 {
     const Feature line = build.Line();
@@ -169,6 +192,9 @@ TEST_F(BasicUtilities, LocalInversesAndSketchDatumsAreRecognised)
     const Feature sketch = build.Make(VEKShapeType::Sketch);
     VEKBoolean isDatum = VEKTrue;
     EXPECT_EQ(Utilities::IsSketchObjectADatum(build.Datum(VEKBodyBuilder::Point({})), isDatum), E_FAIL);
+    EXPECT_FALSE(isDatum);
+    isDatum = VEKTrue;
+    EXPECT_EQ(Utilities::IsSketchObjectADatum(sketch, isDatum), S_OK);
     EXPECT_FALSE(isDatum);
     VEKISpecAttrAccess_var(sketch)->SetBoolean(VEKShapeAttr::Datum, true);
     EXPECT_EQ(Utilities::IsSketchObjectADatum(sketch, isDatum), S_OK);
@@ -213,6 +239,12 @@ TEST_F(Decoding, ASubElementHidesTheFeaturesAboveIt)
     EXPECT_THAT(supports, ElementsAre(box, Feature(), Feature()));
     EXPECT_FALSE(isDefault);
     EXPECT_THAT(kinds, IsEmpty());
+
+    // Only a volume of its own leaves the result above it to be decoded too.
+    const Feature lump = PartBuilder::BRep(volume, 3);
+    ASSERT_EQ(Decode({lump}), S_OK);
+    EXPECT_THAT(features, ElementsAre(lump, volume));
+    EXPECT_THAT(supports, ElementsAre(volume, Feature()));
 }
 
 TEST_F(Decoding, AnEmptySelectionGivesTheDefaults)

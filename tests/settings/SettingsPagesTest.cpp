@@ -1,5 +1,6 @@
 #include <foundation/Files.h>
 #include <foundation/VEKDictionary.h>
+#include <foundation/VEKSysSettingRepository.h>
 #include <host/PrivateSettings.h>
 #include <host/SettingsEditor.h>
 #include <model/VEKIContainer.h>
@@ -16,6 +17,7 @@
 #include <shell/VEKEditorPage.h>
 #include <support/Session.h>
 #include <topology/VEKGeoFactory.h>
+#include <widgets/VEKDlgEditor.h>
 #include <widgets/VEKDlgLabel.h>
 #include <widgets/VEKDlgSpinner.h>
 #include <widgets/VEKDlgToggleButton.h>
@@ -209,6 +211,114 @@ TEST_F(SettingsPages, OpeningChangesNoSetting)
     }
 }
 
+constexpr unsigned Left = VEKDlgCellLeft;
+constexpr unsigned Right = VEKDlgCellRight;
+constexpr unsigned Filling = VEKDlgCellFill;
+constexpr unsigned Wide = VEKDlgCellFillFixedHeight;
+constexpr unsigned Fixed = VEKDlgCellFillFixedSize;
+
+/// Where a widget of a block stands on the block's grid.
+struct Cell
+{
+    const char* widget;
+    VEKDlgGridConstraints cell;
+};
+
+void ExpectCells(const VEKDialog* block, std::initializer_list<Cell> cells)
+{
+    ASSERT_NE(block, nullptr);
+    for (const auto& [widget, cell] : cells) {
+        const VEKDialog* found = block->FindWidget(widget);
+        ASSERT_NE(found, nullptr) << widget;
+        const VEKDlgGridConstraints& placed = found->GetGridConstraints();
+        EXPECT_THAT(std::tuple(placed.row, placed.column, placed.columnSpan, placed.rowSpan, placed.justification),
+                    FieldsAre(cell.row, cell.column, cell.columnSpan, cell.rowSpan, cell.justification))
+            << block->GetName() << " " << widget;
+    }
+}
+
+TEST_F(SettingsPages, TheGeneralPageStandsInItsBlocksRows)
+{
+    OfferEveryBlock();
+    Open();
+    ExpectCells(user.Find("TM"), {
+                                     {"Sepa1", {0, 1, 3, 1, Wide}},
+                                     {"TMMergingDistanceLock", {1, 0, 1, 1, Left}},
+                                     {"LabMergingDistance", {1, 1, 1, 1, Wide}},
+                                     {"FrameParmMergingDistance", {1, 2, 3, 1, Filling}},
+                                     {"TolerantLayDownStateLock", {2, 0, 1, 1, Left}},
+                                     {"TolerantLayDownCheckButton", {2, 1, 1, 1, Left}},
+                                     {"Sepa2", {3, 1, 3, 1, Wide}},
+                                     {"TMSmoothingTypeLock", {4, 0, 1, 1, Left}},
+                                     {"LabSmoothingType", {4, 1, 1, 1, Wide}},
+                                     {"NoneButton", {4, 2, 1, 1, Left}},
+                                     {"G1Button", {4, 3, 1, 1, Left}},
+                                     {"G2Button", {4, 4, 1, 1, Left}},
+                                     {"TMDeviationLock", {5, 0, 1, 1, Left}},
+                                     {"LabDeviation", {5, 1, 1, 1, Wide}},
+                                     {"FrameParmDeviation", {5, 2, 3, 1, Filling}},
+                                 });
+    // Each of these blocks holds one check button with its lock under it, but for the inheritance's beside it.
+    const std::tuple<const char*, const char*, const char*, int> checks[] = {
+        {"AxisLine", "AxisLineCheckButton", "AxisLineVisuOption", 1},
+        {"Groups", "GroupInputCheckButton", "GroupOption", 1},
+        {"TemporaryAnalysis", "TempAnalysisDefaultCheckButton", "TempAnalysisOption", 1},
+        {"InheritGPFrm", "InheritGPBtn", "InheritGPLck", 0},
+    };
+    for (const auto& [block, check, lock, lockRow] : checks)
+        ExpectCells(user.Find(block),
+                    {{check, {0, 1, 1, 1, Left}}, {"", {0, 2, 1, 1, Left}}, {lock, {lockRow, 0, 1, 1, Left}}});
+    ExpectCells(user.Find("SectionsFrame"), {
+                                                {"AdminListLock", {0, 0, 1, 1, Left}},
+                                                {"AdminLabel", {0, 1, 1, 1, Left}},
+                                                {"   ", {0, 2, 1, 1, Left}},
+                                                {"UserLabel", {0, 3, 1, 1, Left}},
+                                                {"SectionListAdmin", {1, 1, 1, 1, Left}},
+                                                {"SectionListUser", {1, 3, 1, 1, Right}},
+                                            });
+    for (const char* list : {"SectionListAdmin", "SectionListUser"}) {
+        EXPECT_EQ(user.Find<VEKDlgEditor>(list)->GetVisibleTextWidth(), 15) << list;
+        EXPECT_EQ(user.Find<VEKDlgEditor>(list)->GetVisibleTextHeight(), 18) << list;
+    }
+}
+
+TEST_F(SettingsPages, ThePlanarGridStandsInRowsOfOneDirectionEach)
+{
+    Open();
+    ExpectCells(user.Find("WOS"), {
+                                      {"LabelPrimSpacing", {0, 4, 1, 1, Fixed}},
+                                      {"LabelGraduations", {0, 6, 1, 1, Fixed}},
+                                      {"HSpacingLock", {1, 2, 1, 1, Left}},
+                                      {"LabelFirstDir", {1, 3, 1, 1, Wide}},
+                                      {"FrameHSpacing", {1, 4, 1, 1, Filling}},
+                                      {"HGraduationsLock", {1, 5, 1, 1, Left}},
+                                      {"FrameHGrad", {1, 6, 1, 1, Fixed}},
+                                      {"DistortionsLock", {2, 0, 1, 1, Left}},
+                                      {"ChkAllowDistorsion", {2, 1, 1, 1, Fixed}},
+                                      {"VSpacingLock", {2, 2, 1, 1, Left}},
+                                      {"LabelSecondDir", {2, 3, 1, 1, Wide}},
+                                      {"FrameVSpacing", {2, 4, 1, 1, Filling}},
+                                      {"VGraduationsLock", {2, 5, 1, 1, Left}},
+                                      {"FrameVGrad", {2, 6, 1, 1, Fixed}},
+                                  });
+}
+
+TEST_F(SettingsPages, TheStoredSmoothingChecksItsButtonAndAnUnknownOneNone)
+{
+    Open();
+    const struct
+    {
+        double stored;
+        const char* checked;
+    } cases[] = {{1, "G1Button"}, {2, "G2Button"}, {0, "NoneButton"}, {3, "NoneButton"}, {-1, "NoneButton"}};
+    for (const auto& [stored, checked] : cases) {
+        ASSERT_EQ(VEKSysSettingRepository::GetRepository(General)->Write("TMSmoothingType", {{stored}}), S_OK);
+        editor.Load();
+        for (const char* button : {"NoneButton", "G1Button", "G2Button"})
+            EXPECT_EQ(user.IsChecked(button), std::string_view(button) == checked) << stored << " " << button;
+    }
+}
+
 TEST_F(SettingsPages, WithoutDistortionsUnlockedVerticalValuesFollow)
 {
     PrivateSettings::Administer(Support, "<setting name='WorkOnSupportVGraduation' locked='true'/>");
@@ -247,10 +357,15 @@ TEST_F(SettingsPages, NumbersStayInTheirRangesAndStepWithThePartsScale)
 
     constexpr std::tuple<const char*, double, double> Entries[] = {
         {"FrameParmDeviation", 0, 0.001}, {"FrameHGrad", -2, 10},         {"FrameHGrad", 2.5, 10},
-        {"FrameThirdDirSpacing", 0, 100}, {"SpinClippingFactor", 11, 10}, {"SpinMaxLine", 5, 70}};
+        {"FrameThirdDirSpacing", 0, 100}, {"SpinClippingFactor", 11, 10}, {"SpinClippingFactor", 1, 2},
+        {"SpinMaxLine", 5, 70},           {"SpinMaxLine", 501, 500}};
     for (const auto& [widget, typed, shown] : Entries) {
         user.Type(widget, typed);
         EXPECT_EQ(Shown(widget), shown) << widget;
+    }
+    for (const auto& [spinner, step] : {std::pair("SpinClippingFactor", 1), std::pair("SpinMaxLine", 10)}) {
+        EXPECT_EQ(user.Find<VEKDlgSpinner>(spinner)->GetStep(), step) << spinner;
+        EXPECT_EQ(user.Find<VEKDlgSpinner>(spinner)->GetFormat(), "%d") << spinner;
     }
 }
 
@@ -284,8 +399,10 @@ TEST_F(SettingsPages, InternalSwitchMakesTheButtonsActOnTheController)
     EXPECT_THAT(*VEKReadFile(PrivateSettings::UserFile("TorvaneShape")), HasSubstr("Length"));
 
     user.Type("FrameHGrad", 3);
+    user.Type("SecondDirEdt", "Height");
     general.CancelModification(nullptr);
     EXPECT_EQ(Settings().GetWorkOnSupportHGraduation(), 10);
+    EXPECT_THAT(Settings().GetWorkOnSupport3DLabels(), ElementsAre("Length", "Y", "Z"));
     general.ResetUserSettingsValue();
     EXPECT_EQ(Settings().GetWorkOnSupport3DLabels()[0], "X");
 }

@@ -278,6 +278,85 @@ TEST_F(Standards, PartKeepsOptionsAndLists)
     }
 }
 
+TEST_F(Standards, AValueOfAnotherNameOrKindFailsAndLeavesTheOutputsAlone)
+{
+    VEKSurfacicUIDefaultValues values(build.Point());
+    values.SetDefaultBooleanValue("Flag", VEKTrue);
+    values.SetDefaultDoubleValue("Ratio", 0.25);
+    values.SetDefaultValue("Rank", 3);
+    const int ranks[] = {4, 5};
+    values.SetDefaultValue("Ranks", ranks, 2);
+    const double sizes[] = {0.5, 1.5};
+    values.SetDefaultValue("Sizes", sizes, 2);
+    const VEKUnicodeString names[] = {"a", "b"};
+    values.SetDefaultStringValues("Names", names, 2);
+    user.SwitchTo(nullptr);
+    const VEKSurfacicUIDefaultValues withoutPart;
+
+    /// The getters that succeed, each followed by what it wrote; those that fail must write nothing.
+    const auto read = [](const VEKSurfacicUIDefaultValues& from, const char* name) {
+        std::string found;
+        const auto note = [&](const char* getter, HRESULT result, bool untouched, const std::string& value) {
+            EXPECT_EQ(FAILED(result), untouched) << getter << " of " << name;
+            if (SUCCEEDED(result))
+                found += std::string(found.empty() ? "" : " ") + getter + "=" + value;
+        };
+        VEKBoolean flag = 7;
+        HRESULT result = from.GetDefaultBooleanValue(name, flag);
+        note("boolean", result, flag == 7, std::to_string(flag));
+        double ratio = -1;
+        result = from.GetDefaultDoubleValue(name, ratio);
+        note("double", result, ratio == -1, std::to_string(ratio));
+        int rank = -1;
+        result = from.GetDefaultValue(name, rank);
+        note("integer", result, rank == -1, std::to_string(rank));
+        int ranks[2] = {-1, -1};
+        result = from.GetDefaultValue(name, ranks);
+        note("integers", result, ranks[0] == -1 && ranks[1] == -1,
+             std::to_string(ranks[0]) + "," + std::to_string(ranks[1]));
+        double sizes[2] = {-1, -1};
+        result = from.GetDefaultValue(name, sizes);
+        note("doubles", result, sizes[0] == -1 && sizes[1] == -1,
+             std::to_string(sizes[0]) + "," + std::to_string(sizes[1]));
+        VEKUnicodeString untouched;
+        VEKUnicodeString* texts = &untouched;
+        int count = -1;
+        result = from.GetDefaultStringValues(name, &texts, count);
+        note("texts", result, texts == &untouched && count == -1, std::to_string(count));
+        if (texts != &untouched)
+            delete[] texts;
+        return found;
+    };
+
+    const struct
+    {
+        const VEKSurfacicUIDefaultValues& from;
+        const char* name;
+        const char* found;
+    } cases[] = {
+        {values, "Flag", "boolean=1"},
+        {values, "Ratio", "double=0.250000"},
+        {values, "Rank", "integer=3"},
+        {values, "Ranks", "integers=4,5"},
+        {values, "Sizes", "doubles=0.500000,1.500000"},
+        {values, "Names", "texts=2"},
+        {values, "Missing", ""},
+        {values, "", ""},
+        {withoutPart, "Rank", ""},
+        {withoutPart, "Names", ""},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(read(row.from, row.name), row.found) << row.name;
+}
+
+TEST_F(Standards, OnlyANoInTheStandardKeepsANewAxisSystemFromBeingCurrent)
+{
+    for (const auto& [text, current] : {std::pair("No", 0), std::pair("Yes", 1), std::pair("Maybe", 1)}) {
+        ASSERT_EQ(Standard::SetStringValue("Current", text), S_OK);
+        EXPECT_EQ(VEKSurfacicUIDefaultValues().GetCurrentCheckButtonStatus(), current) << text;
+    }
+}
+
 TEST_F(Standards, WithoutAPartThereAreOnlyTheBuiltInDefaults)
 {
     user.CloseWindow();
@@ -297,7 +376,25 @@ TEST_F(Standards, AxisSystemPanelEditsOneRowForEachValue)
     EXPECT_EQ(panel->Build(), S_OK);
     EXPECT_EQ(panel->GetTitle(), "Axis system");
     EXPECT_EQ(panel->GetChildCount(), 1);
-    EXPECT_THAT(user.Find<VEKDlgFrame>("GlobalFrame")->GetHorizontalTabulations(), ElementsAre(Key(0), Key(2)));
+    // Each row is centred on its line; its label starts it, and its editor starts in the next column and stretches to
+    // the end. The rows fill the panel's width.
+    const auto lines = [](const VEKDlgContainer::Tabulations& tabulations) {
+        std::vector<std::string> texts;
+        for (const auto& [line, tabulation] : tabulations) {
+            std::string text = std::to_string(line) + "/" + std::to_string(tabulation.attachment) + ":";
+            for (const VEKDialog* widget : tabulation.widgets)
+                text += " " + widget->GetName().Str();
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    const auto* rows = user.Find<VEKDlgFrame>("GlobalFrame");
+    EXPECT_THAT(lines(rows->GetHorizontalTabulations()),
+                ElementsAre("0/5: TvrLabel1 TvrFrame1", "2/5: TvrLabel3 TvrFrame3"));
+    EXPECT_THAT(lines(rows->GetVerticalTabulations()),
+                ElementsAre("0/1: TvrLabel1 TvrLabel3", "1/1: TvrFrame1 TvrFrame3", "2/4: TvrFrame1 TvrFrame3"));
+    EXPECT_THAT(lines(panel->GetHorizontalTabulations()), ElementsAre("0/1: GlobalFrame"));
+    EXPECT_THAT(lines(panel->GetVerticalTabulations()), ElementsAre("0/1: GlobalFrame", "1/4: GlobalFrame"));
 
     EXPECT_EQ(user.TextOf("TvrLabel1"), "Make it current");
     const auto* current = user.Find<VEKTvrParamFrame>("TvrFrame1");

@@ -200,6 +200,20 @@ TEST_F(SelectorList, TheMenuIsForTheLineUnderThePointer)
     EXPECT_TRUE(list->GetFeature() == points[2]);
 }
 
+TEST_F(SelectorList, ARightClickInsideTheSelectionNarrowsItToThatLine)
+{
+    List* list = Filled(3);
+    user.ClickLine("List", 0);
+    user.ToggleLine("List", 1);
+    Heard();
+
+    // An entry for one feature shows that the menu is for the line under the pointer only.
+    EXPECT_THAT(user.MenuOf("List", 1), Contains("Center Graph"));
+    EXPECT_THAT(list->GetSelectorList()->GetSelect(), ElementsAre(1));
+    EXPECT_TRUE(list->GetFeature() == points[2]);
+    EXPECT_THAT(Heard(), Not(Contains("FrameSel")));
+}
+
 TEST_F(SelectorList, UndoingAnInversionWillReplaceItsLine)
 {
     List* list = Filled(1);

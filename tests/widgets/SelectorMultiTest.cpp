@@ -323,6 +323,7 @@ TEST_F(SelectorMulti, InputsDeletedFromThePartCanStillBeTakenOut)
     field->Refresh3DLabel();
     user.MenuOf("Edt");
     user.MenuOf("SList", 2);
+    field->GetKFLSelectorList()->SetSelect();
     user.ToggleLine("SList", 3);
     ASSERT_TRUE(user.Click("ButRem"));
     ExpectInStepWith({features[4]});

@@ -1,3 +1,4 @@
+#include <model/VEKICatalogManager.h>
 #include <model/VEKIContainer.h>
 #include <model/VEKStartUp.h>
 #include <quorlith/workbench/GridDisplay.h>
@@ -19,6 +20,33 @@ class RunnerComponent final : public Runner
 
 VEK_REGISTER_COMPONENT(RunnerComponent);
 
+/// A shape catalog of another library, whose listing leaves a hole where it could not load a start-up.
+class HoledCatalog final : public VEKIContainer
+{
+    VEK_CLASS(HoledCatalog, VEKIContainer);
+
+public:
+    VEKISpecObject_var CreateFeature(const VEKUnicodeString&) override { return nullptr; }
+
+    int ListMembers(const VEKUnicodeString& type, VEKListValVEKISpecObject_var& oMembers) const override
+    {
+        const int before = oMembers.Size();
+        for (const VEKISpecObject_var& member : members)
+            if (!member || member->GetType() == type)
+                oMembers.Append(member);
+        return oMembers.Size() - before;
+    }
+
+    VEKListValVEKISpecObject_var members;
+};
+
+/// The catalog is its own catalog manager, so that it can be given to the look-up as the container.
+class HoledCatalogManager : public VEKExtension<VEKICatalogManager, HoledCatalog>
+{
+public:
+    VEKIContainer_var GetCatalogContainer(const VEKUnicodeString&) override { return &Impl(); }
+};
+
 class RunCommand : public Session
 {
 protected:
@@ -30,6 +58,17 @@ protected:
         VEKStartUp::Declare({.type = "Guest", .parent = "KFLGeom", .catalog = "Private.feat"});
         for (const char* type : {"Bead", "Strut", "Guest"})
             VEKExtend<Runner>(type);
+        VEKExtend<HoledCatalogManager>(HoledCatalog::ClassName());
+    }
+
+    /// The part's own start-up of that type.
+    VEKISpecObject_var StartUp(const char* type) const
+    {
+        VEKListValVEKISpecObject_var found;
+        VEKICatalogManager_var(part->GetFeatContainer())
+            ->GetCatalogContainer("HybridShapeCatalog.feat")
+            ->ListMembers(type, found);
+        return found.IsEmpty() ? nullptr : found[1];
     }
 
     static std::string TypeOf(const VEKISpecObject_var& found) { return found ? found->GetType().Str() : "none"; }
@@ -81,6 +120,35 @@ TEST_F(RunCommand, AShapeStartUpIsHandedOutEvenWhenItRunsNothing)
     EXPECT_EQ(TypeOf(startUp), "Mute");
     EXPECT_EQ(TypeOf(GetVEKIKFLRunCommandInterface("Bead", startUp, nullptr)), "Bead");
     EXPECT_EQ(TypeOf(startUp), "Bead");
+}
+
+TEST_F(RunCommand, AHoleInTheCatalogIsNeverHandedOut)
+{
+    const VEKISpecObject_var bead = StartUp("Bead");
+    const VEKISpecObject_var mute = StartUp("Mute");
+    const VEKISpecObject_var hole;
+    const struct
+    {
+        VEKListValVEKISpecObject_var members;
+        const char* type;
+        const char* answer;
+        const char* handedOut;
+    } cases[] = {
+        {{hole, mute, hole}, "Mute", "none", "Mute"},
+        {{mute, hole}, "Mute", "none", "Mute"},
+        {{hole, bead, hole}, "Bead", "Bead", "Bead"},
+        {{hole}, "Mute", "none", "Guest"},
+        {{}, "Mute", "none", "Guest"},
+    };
+    ASSERT_TRUE(bead && mute);
+    for (const auto& row : cases) {
+        const auto catalog = VEKMake<HoledCatalog>();
+        catalog->members = row.members;
+        VEKISpecObject_var startUp = build.Make("Guest"); // What the caller held before.
+        EXPECT_EQ(TypeOf(GetVEKIKFLRunCommandInterface(row.type, startUp, VEKIContainer_var(catalog.Get()))),
+                  row.answer);
+        EXPECT_EQ(TypeOf(startUp), row.handedOut) << row.members.Size() << " members of " << row.type;
+    }
 }
 
 TEST_F(RunCommand, OnlyAMissingContainerNeedsTheCurrentOne)

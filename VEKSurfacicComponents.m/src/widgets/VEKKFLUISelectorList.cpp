@@ -379,14 +379,14 @@ void VEKKFLUISelectorList::GetFeatureContextualActivation(VEKListValVEKISpecObje
 {
     if (!_list)
         return;
-    // A right click inside the selection keeps it, so that the menu can act on several lines.
+    // The menu is for the line under the pointer alone, even when it was one of several selected lines, so that no
+    // entry acts on lines the user did not point at. The father is not told: the menu has not been used yet.
     const int line = _list->GetContextualLine();
-    if (!_list->IsSelected(line)) {
-        _list->ClearSelect();
-        _list->SetSelect(line);
-    }
+    _list->ClearSelect();
+    if (line != VEKDlgNoLine)
+        _list->SetSelect(line, VEKDlgSilently);
     GetSelectedFeatureList(features);
-    OfferSelectionChainItems(!features.IsEmpty());
+    OfferSelectionChainItems(line != VEKDlgNoLine && !features.IsEmpty());
 }
 
 void VEKKFLUISelectorList::ElementSelectionCB(VEKCommand*, VEKNotification*, void*)

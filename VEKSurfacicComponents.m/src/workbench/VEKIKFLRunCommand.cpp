@@ -86,7 +86,10 @@ VEKIKFLRunCommand_var GetVEKIKFLRunCommandInterface(const char* startUpName, VEK
 
     VEKListValVEKISpecObject_var candidates;
     catalog->ListMembers(startUpName, candidates);
+    // A hole in the listing is skipped, so that the caller keeps the last start-up that was really tried.
     for (const VEKISpecObject_var& candidate : candidates) {
+        if (!candidate)
+            continue;
         startUp = candidate;
         if (VEKIKFLRunCommand_var runCommand = candidate)
             return runCommand;

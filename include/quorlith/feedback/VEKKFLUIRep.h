@@ -87,7 +87,7 @@ class QUORLITH_API VEKKFLUIRep : public VEKCommand
     // Null attributes stand for the information style, or the error style for a diagnosis. Some operations write into
     // the record they are given.
     // With a path, picking the highlight selects that path, followed by the geometry and this container.
-    // Nothing to show is a success. What was appended before a failure stays.
+    // Nothing to show is a success. A failure leaves the container as it was.
 
     /// A feature whose update failed is not shown.
     HRESULT Append(const VEKISpecObject_var& feature, const VEKString& key, const VEKListValVEKUnicodeString* texts,

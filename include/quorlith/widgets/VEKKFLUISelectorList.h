@@ -14,6 +14,9 @@ class VEKPathElement;
 /// The buttons only notify the father; the command then adds or removes. Line i (from 0) shows the feature at
 /// position i + 1, and an empty list shows one line with the no-selection text. The features of the selected lines
 /// are highlighted in the viewer.
+///
+/// A right click selects the line under the pointer alone, even when it was one of several selected lines, so that
+/// the menu is for that line only. The father is not told of that selection.
 class QUORLITH_API VEKKFLUISelectorList : public VEKGuiCommandStackFrame
 {
 public:
