@@ -7,6 +7,7 @@
 #include <quorlith/commands/VEKGuiUpdateWarningPanel.h>
 #include <shape/VEKUpdateWarningServices.h>
 #include <shape/VEKYekRemoveUnusedCtxFeatsSwitch.h>
+#include <support/Listener.h>
 #include <topology/VEKYRTDiagnosis.h>
 
 #include <gmock/gmock.h>
@@ -36,21 +37,6 @@ TEST_F(UnusedFeaturesRemoval, IsOnWhileAFeatureCommandRunsAndOffOnceTheLastEnds)
     }
 }
 
-/// A command of another library that shows warnings on the panel itself.
-class PanelCaller : public VEKCommand
-{
-public:
-    PanelCaller() : VEKCommand(nullptr, "PanelCaller") {}
-
-    VEKNotifPropagationMode AnalyseNotification(VEKCommand*, VEKNotification* notification) override
-    {
-        heard.emplace_back(notification->IsA());
-        return VEKNotifDontTransmitToFather;
-    }
-
-    std::vector<std::string> heard;
-};
-
 class UpdateWarningPanel : public SpineSession
 {
 protected:
@@ -64,7 +50,8 @@ protected:
 
 TEST_F(UpdateWarningPanel, ClosingItTellsItsCallerOnly)
 {
-    PanelCaller caller;
+    // A command of another library that shows warnings on the panel itself.
+    Listener caller{"PanelCaller"};
     VEKGuiUpdateWarningPanel* panel = VEKGuiUpdateWarningPanel::GetWarningPanel(MainWindow());
     panel->SetCallerCommand(&caller);
     ASSERT_TRUE(user.PressClose("UpdateWarningPanel"));

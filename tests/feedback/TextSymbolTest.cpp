@@ -3,6 +3,7 @@
 #include <scene/VEKISO.h>
 #include <shell/VEKIUdfComparisonWindow.h>
 #include <support/Drawing.h>
+#include <support/Listener.h>
 #include <support/Session.h>
 #include <topology/VEKModelerFaults.h>
 #include <widgets/VEKDlgContextualMenu.h>
@@ -10,18 +11,6 @@
 using namespace testing;
 
 namespace {
-
-class Owner : public VEKCommand
-{
-public:
-    VEKNotifPropagationMode AnalyseNotification(VEKCommand*, VEKNotification* notification) override
-    {
-        heard.emplace_back(notification->IsA());
-        return VEKNotifDontTransmitToFather;
-    }
-
-    std::vector<std::string> heard;
-};
 
 class TextSymbol : public Session
 {
@@ -52,7 +41,7 @@ protected:
     std::vector<VEKDrawnShape> Texts() const { return ShapesIn(*viewer, VEKDrawnShape::Text); }
     VEKPixel TextPixel() const { return CenterOf(Texts().at(0).box); }
 
-    Owner owner;
+    Listener owner;
 
 private:
     std::vector<VEKWeak<VEKGuiTextSymbol>> _labels;
