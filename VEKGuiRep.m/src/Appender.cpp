@@ -70,32 +70,10 @@ VEKGuiGraphicAttributeSet BRepHighlightAttributes()
 
 VEKKFLUIRep::Appender::Appender(VEKKFLUIRep& container, VEKGuiGraphicAttributeSet* attributes,
                                 const VEKPathElement* path, std::uint64_t severity)
-    : _container(container), _sizeBefore(container.Size()), _defaultAttributes(severity),
-      _attributes(attributes ? *attributes : _defaultAttributes)
+    : _container(container), _defaultAttributes(severity), _attributes(attributes ? *attributes : _defaultAttributes)
 {
     if (path)
         _path = *path;
-}
-
-VEKKFLUIRep::Appender::~Appender()
-{
-    if (!_kept)
-        TakeBack();
-}
-
-void VEKKFLUIRep::Appender::Keep()
-{
-    _kept = true;
-    for (const VEKWeak<VEKKFLUIRep>& label : _labels)
-        if (label)
-            _container.ListenTo(*label);
-}
-
-// Whatever the call made hangs from the entries that it appended to the container.
-void VEKKFLUIRep::Appender::TakeBack() const
-{
-    while (_container.Size() > _sizeBefore)
-        _container.Remove(_container.Size());
 }
 
 VEKKFLUIRep::Appender& VEKKFLUIRep::Appender::Saying(const VEKString& key, const VEKListValVEKUnicodeString* texts)
@@ -125,7 +103,7 @@ VEKKFLUIRep::Appender& VEKKFLUIRep::Appender::At(const VEKListPtrVEKMathPoint* p
 
 HRESULT VEKKFLUIRep::Appender::NothingShown() const
 {
-    return IsClosed() ? Failure(ClassName()) : S_OK;
+    return ShowsNowhere() ? Failure(ClassName()) : S_OK;
 }
 
 template <class Rep>
@@ -150,7 +128,7 @@ void VEKKFLUIRep::Appender::GivePath(VEKKFLUIShapeRep& highlight, std::initializ
 HRESULT VEKKFLUIRep::Appender::ShowFeature(const VEKISpecObject_var& feature)
 {
     const VEKIUpdateError_var updateError = feature;
-    if (IsClosed() || !feature || (updateError && updateError->HasError()))
+    if (ShowsNowhere() || !feature || (updateError && updateError->HasError()))
         return NothingShown();
     VEKBody* body = nullptr;
     if (const HRESULT result = VEKPyvUtilitiesBody::GetBody(feature, body); FAILED(result))
@@ -162,7 +140,7 @@ HRESULT VEKKFLUIRep::Appender::ShowFeature(const VEKISpecObject_var& feature)
 
 HRESULT VEKKFLUIRep::Appender::ShowBody(VEKBody* body)
 {
-    if (IsClosed() || !HasDomains(body))
+    if (ShowsNowhere() || !HasDomains(body))
         return NothingShown();
     if (_points && _points->Size() != body->GetNbDomains())
         return Failure(ClassName());
@@ -181,7 +159,7 @@ HRESULT VEKKFLUIRep::Appender::ShowBody(VEKBody* body)
 
 HRESULT VEKKFLUIRep::Appender::ShowCell(VEKCell* cell)
 {
-    if (IsClosed() || !cell)
+    if (ShowsNowhere() || !cell)
         return NothingShown();
     auto* highlight = Make<VEKKFLUIShapeRep>();
     if (!highlight)
@@ -194,7 +172,7 @@ HRESULT VEKKFLUIRep::Appender::ShowCell(VEKCell* cell)
     return NoteAt(cell->GetPosition(), {_message.GetRequest(), _message.GetDiagnostic(), *highlight});
 }
 
-HRESULT VEKKFLUIRep::Appender::NoteOnDomains(const VEKBody& body, const Note& note)
+HRESULT VEKKFLUIRep::Appender::NoteOnDomains(const VEKBody& body, const Note& note) const
 {
     HRESULT result = S_OK;
     for (int domain = 1; domain <= body.GetNbDomains() && SUCCEEDED(result); ++domain) {
@@ -209,7 +187,7 @@ HRESULT VEKKFLUIRep::Appender::NoteOnDomains(const VEKBody& body, const Note& no
     return result;
 }
 
-HRESULT VEKKFLUIRep::Appender::NoteAt(const VEKMathPoint& point, const Note& note)
+HRESULT VEKKFLUIRep::Appender::NoteAt(const VEKMathPoint& point, const Note& note) const
 {
     if (!_withLabels) {
         auto* indicator = Make<VEKKFLUIIndicatorRep>(note.owner, note.father);
@@ -220,7 +198,7 @@ HRESULT VEKKFLUIRep::Appender::NoteAt(const VEKMathPoint& point, const Note& not
         return Failure(ClassName());
     const HRESULT result = label->Init(point, note.text, note.detail, _attributes);
     if (SUCCEEDED(result))
-        _labels.emplace_back(label);
+        _container.ListenTo(*label);
     return result;
 }
 
@@ -252,7 +230,7 @@ HRESULT VEKKFLUIRep::Appender::ShowDiagnosis(VEKYRTDiagnosis& diagnosis)
 
 HRESULT VEKKFLUIRep::Appender::ShowAxis(const VEKMathAxis& axis)
 {
-    if (IsClosed())
+    if (ShowsNowhere())
         return NothingShown();
     _attributes.outerBox = VEKFalse;
     auto* arrows = Make<VEKKFLUIAxisRep>();
@@ -261,7 +239,7 @@ HRESULT VEKKFLUIRep::Appender::ShowAxis(const VEKMathAxis& axis)
 
 HRESULT VEKKFLUIRep::Appender::ShowPlane(const VEKMathPlane& plane, int mode)
 {
-    if (IsClosed())
+    if (ShowsNowhere())
         return NothingShown();
     _attributes.outerBox = VEKFalse;
     const auto build = [&](auto* rep) {
@@ -278,7 +256,7 @@ HRESULT VEKKFLUIRep::Appender::ShowPlane(const VEKMathPlane& plane, int mode)
 HRESULT VEKKFLUIRep::Appender::ShowPoint(const VEKMathPoint& point, const VEKUnicodeString& text,
                                          const VEKUnicodeString& shortHelp)
 {
-    if (IsClosed())
+    if (ShowsNowhere())
         return NothingShown();
     _attributes.outerBox = VEKFalse;
     return NoteAt(point, {text, shortHelp, _container});
@@ -287,7 +265,7 @@ HRESULT VEKKFLUIRep::Appender::ShowPoint(const VEKMathPoint& point, const VEKUni
 HRESULT VEKKFLUIRep::Appender::ShowCurve(VEKBody* body, const VEKUnicodeString& text, const VEKUnicodeString& shortHelp,
                                          int mode)
 {
-    if (IsClosed() || !HasDomains(body))
+    if (ShowsNowhere() || !HasDomains(body))
         return NothingShown();
     auto* curve = Make<VEKKFLUICurveArrowsRep>();
     if (!curve)
@@ -302,7 +280,7 @@ HRESULT VEKKFLUIRep::Appender::ShowCurve(VEKBody* body, const VEKUnicodeString& 
 
 HRESULT VEKKFLUIRep::Appender::ShowMessageOn(const VEKISpecObject_var& feature)
 {
-    if (IsClosed() || !feature)
+    if (ShowsNowhere() || !feature)
         return NothingShown();
     VEKBody* body = nullptr;
     if (const HRESULT result = VEKPyvUtilitiesBody::GetBody(feature, body); FAILED(result))
@@ -317,14 +295,14 @@ HRESULT VEKKFLUIRep::Appender::ShowMessageOn(const VEKISpecObject_var& feature)
 
 HRESULT VEKKFLUIRep::Appender::ShowExternal(VEK3DRep* rep)
 {
-    auto* external = IsClosed() || !rep ? nullptr : Make<VEKKFLUIExternalRep>();
+    auto* external = ShowsNowhere() || !rep ? nullptr : Make<VEKKFLUIExternalRep>();
     return external ? external->Build(*rep) : Failure(ClassName());
 }
 
 HRESULT VEKKFLUIRep::Appender::LabelPoint(const VEKMathPoint& point, const VEKUnicodeString& text,
                                           const VEKUnicodeString& secondText)
 {
-    if (IsClosed())
+    if (ShowsNowhere())
         return NothingShown();
     KeepLabelClose();
     return WithLabels().NoteAt(point, {text, secondText, _container});
@@ -333,7 +311,9 @@ HRESULT VEKKFLUIRep::Appender::LabelPoint(const VEKMathPoint& point, const VEKUn
 HRESULT VEKKFLUIRep::Appender::LabelFeatures(const VEKListValVEKISpecObject_var& features, const VEKUnicodeString& text,
                                              bool removeEnabled, bool replaceEnabled)
 {
-    if (IsClosed() || features.IsEmpty() || !features[1])
+    if (ShowsNowhere())
+        return NothingShown();
+    if (features.IsEmpty() || !features[1])
         return E_FAIL;
     const VEKISpecObject_var& first = features[1];
     VEKBody* ownBody = nullptr;
@@ -346,9 +326,8 @@ HRESULT VEKKFLUIRep::Appender::LabelFeatures(const VEKListValVEKISpecObject_var&
 
     KeepLabelClose();
     _attributes.iconName = IconOfFeatures(features.Size(), cloud, body.Get(), _attributes.iconName);
-    std::optional<VEKGuiGraphicAttributeSet> callersLook;
     if (bRep) {
-        callersLook = _attributes;
+        _container._savedAttributes = _attributes;
         PaintAsWarning(_attributes);
     }
 
@@ -356,16 +335,12 @@ HRESULT VEKKFLUIRep::Appender::LabelFeatures(const VEKListValVEKISpecObject_var&
     if (!label)
         return E_FAIL;
     label->AttachTo(first);
-    if (const HRESULT result =
-            label->Init(ComputePosition(first), text, {}, _attributes, &features, removeEnabled, replaceEnabled);
-        FAILED(result))
-        return result;
-    _labels.emplace_back(label);
-    if (callersLook)
-        _container._savedAttributes = std::move(callersLook);
+    const HRESULT result =
+        label->Init(ComputePosition(first), text, {}, _attributes, &features, removeEnabled, replaceEnabled);
+    _container.ListenTo(*label);
     if (bRep && HasDomains(body.Get()))
         HighlightBRep(*body);
-    return S_OK;
+    return result;
 }
 
 void VEKKFLUIRep::Appender::KeepLabelClose()

@@ -5,14 +5,9 @@
 
 #include <scene/VEKPathElement.h>
 
-#include <vector>
-
 class VEKKFLUIShapeRep;
 
 /// One call of the Append family: it is told what to say and in which style, and then shows one thing.
-///
-/// A call that fails, or that a platform error cuts short, takes back every entry that it made, and its labels never
-/// reach the container's subscriptions or menu: the caller finds the container as it was.
 class VEKKFLUIRep::Appender
 {
 public:
@@ -21,26 +16,12 @@ public:
              std::uint64_t severity = VEKGuiGraphicAttributeSet::Information);
     Appender(const Appender&) = delete;
     Appender& operator=(const Appender&) = delete;
-    ~Appender();
 
     Appender& Saying(const VEKString& key, const VEKListValVEKUnicodeString* texts = nullptr);
     Appender& Reporting(VEKError* error);
     /// The message is shown by feature labels instead of old-style indicators.
     Appender& WithLabels();
     Appender& At(const VEKListPtrVEKMathPoint* points);
-
-    /// Shows one thing with one of the operations below, and keeps it only when that succeeds.
-    template <class... Parameters, class... Arguments>
-    HRESULT Show(HRESULT (Appender::*show)(Parameters...), Arguments&&... arguments)
-    {
-        const HRESULT result = (this->*show)(std::forward<Arguments>(arguments)...);
-        if (SUCCEEDED(result))
-            Keep();
-        return result;
-    }
-
-private:
-    friend class VEKKFLUIRep; // Names the operations below for Show.
 
     HRESULT ShowFeature(const VEKISpecObject_var& feature);
     HRESULT ShowBody(VEKBody* body);
@@ -56,6 +37,7 @@ private:
     HRESULT LabelFeatures(const VEKListValVEKISpecObject_var& features, const VEKUnicodeString& text,
                           bool removeEnabled, bool replaceEnabled);
 
+private:
     /// The texts of an indicator or a label, the entry whose list takes it, and its father.
     struct Note
     {
@@ -65,11 +47,8 @@ private:
         VEKKFLUIRep& father = owner;
     };
 
-    bool IsClosed() const { return !_container._entries; }
-    /// Lets the container listen to the labels made.
-    void Keep();
-    /// Ends the entries made.
-    void TakeBack() const;
+    /// A container without a list, or made without an ISO, can show nothing: every call fails before it makes anything.
+    bool ShowsNowhere() const { return !_container._entries || !_container._iso; }
     /// The answer when there is nothing to show, or nowhere to show it.
     HRESULT NothingShown() const;
 
@@ -84,15 +63,12 @@ private:
 
     void GivePath(VEKKFLUIShapeRep& highlight, std::initializer_list<VEKBaseUnknown*> leaves) const;
     HRESULT ShowDiagnosis(VEKYRTDiagnosis& diagnosis);
-    HRESULT NoteOnDomains(const VEKBody& body, const Note& note);
-    HRESULT NoteAt(const VEKMathPoint& point, const Note& note);
+    HRESULT NoteOnDomains(const VEKBody& body, const Note& note) const;
+    HRESULT NoteAt(const VEKMathPoint& point, const Note& note) const;
     void KeepLabelClose();
     void HighlightBRep(const VEKBody& body) const;
 
     VEKKFLUIRep& _container;
-    const int _sizeBefore;
-    std::vector<VEKWeak<VEKKFLUIRep>> _labels;
-    bool _kept = false;
     VEKGuiGraphicAttributeSet _defaultAttributes;
     VEKGuiGraphicAttributeSet& _attributes;
     std::optional<VEKPathElement> _path;

@@ -201,55 +201,61 @@ TEST_F(FeedbackAppend, ABadIconIsLeftOutOfALabelAndFailsAnIndicator)
         attributes.iconName = icon;
         EXPECT_EQ(feedback->AppendPointIndicator({}, "Label", "", &attributes), S_OK);
         EXPECT_EQ(feedback->Append(VEKMathPoint(), "Indicator", "", &attributes), E_FAIL);
-        EXPECT_EQ(feedback->Size(), 1);
+        EXPECT_EQ(feedback->Size(), 2) << "the indicator stays, and draws nothing";
         EXPECT_THAT(DrawnTexts(), ElementsAre("Label"));
         EXPECT_THAT(DrawnIcons(), IsEmpty());
         feedback->RemoveAll();
     }
 }
 
-TEST_F(FeedbackAppend, AFailedAppendLeavesTheContainerAsItWas)
+TEST_F(FeedbackAppend, AContainerWithNowhereToShowFailsEveryAppendAndStaysEmpty)
 {
     auto* nowhere = new VEKKFLUIRep(owner.Get(), nullptr, nullptr, nullptr);
+    VEKKFLUIRep& rep = *nowhere;
+    VEKBody* body = twoPieces.Get();
     const auto feature = build.Datum(twoPieces);
     VEKCell* cell = curve->GetAllCells(1)[1];
     VEKError error("Twisted", "Oops");
     const auto diagnosis = VEKMake<VEKYRTDiagnosis>("Twisted", VEKSeverityError, "Oops");
     diagnosis->AddFaultyBody(curve);
     const auto external = VEKMake<VEK3DPointRep>(VEKMathPointf(), 1);
-    attributes.iconName = "Missing.bmp"; // Fails an old-style indicator once its highlight is shown.
 
-    const struct
-    {
-        VEKKFLUIRep& rep;
-        std::function<HRESULT(VEKKFLUIRep&)> append;
-    } cases[] = {
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(feature); }},
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(twoPieces.Get(), "Terse", nullptr); }},
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(twoPieces.Get(), &error, nullptr, nullptr); }},
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.AppendBodyAndIndicator(twoPieces.Get(), "Terse"); }},
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(cell, "Terse", nullptr); }},
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.AppendCellInError(cell, &error); }},
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(diagnosis.Get()); }},
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(VEKMathAxis(), "Terse"); }},
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(VEKMathPlane(), "Terse", nullptr, 2); }},
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.Append(VEKMathPoint(), "Here", ""); }},
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.AppendCurve(curve.Get(), "Spine", "", nullptr, nullptr, 1); }},
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.AppendIndicator(feature, "Terse"); }},
-        {*nowhere, [&](VEKKFLUIRep& rep) { return rep.AppendExternalRep(external.Get()); }},
-        {*feedback, [&](VEKKFLUIRep& rep) { return rep.Append(twoPieces.Get(), "Terse", nullptr, &attributes); }},
-        {*feedback, [&](VEKKFLUIRep& rep) { return rep.Append(cell, &error, &attributes, nullptr); }},
-        {*feedback, [&](VEKKFLUIRep& rep) { return rep.AppendCurve(curve.Get(), "Spine", "", &attributes); }},
-        {*feedback, [&](VEKKFLUIRep& rep) { return rep.AppendIndicator(feature, "Terse", nullptr, &attributes); }},
+    // The last three would show nothing anywhere.
+    const std::function<HRESULT()> appends[] = {
+        [&] { return rep.Append(feature); },
+        [&] { return rep.Append(feature, "Terse", nullptr); },
+        [&] { return rep.Append(body); },
+        [&] { return rep.Append(body, "Terse", nullptr); },
+        [&] { return rep.Append(body, &error, nullptr, nullptr); },
+        [&] { return rep.AppendBodyInError(body, &error); },
+        [&] { return rep.AppendBodyAndIndicator(body, "Terse"); },
+        [&] { return rep.Append(cell); },
+        [&] { return rep.Append(cell, "Terse", nullptr); },
+        [&] { return rep.Append(cell, &error, nullptr, nullptr); },
+        [&] { return rep.AppendCellAndIndicator(cell, "Terse"); },
+        [&] { return rep.AppendCellInError(cell, &error); },
+        [&] { return rep.Append(diagnosis.Get()); },
+        [&] { return rep.AppendDiagnoses({diagnosis.Get()}); },
+        [&] { return rep.Append(VEKMathAxis(), "Terse"); },
+        [&] { return rep.Append(VEKMathPlane(), "Terse", nullptr, 2); },
+        [&] { return rep.Append(VEKMathPoint(), "Here", ""); },
+        [&] { return rep.AppendCurve(curve.Get(), "Spine", "", nullptr, nullptr, 1); },
+        [&] { return rep.AppendIndicator(feature, "Terse"); },
+        [&] { return rep.AppendExternalRep(external.Get()); },
+        [&] { return rep.AppendFeatureIndicator(feature, "Input"); },
+        [&] { return rep.AppendPointIndicator({}, "Here", ""); },
+        [&] { return rep.Append(VEKISpecObject_var()); },
+        [&] { return rep.Append(static_cast<VEKCell*>(nullptr)); },
+        [&] { return rep.AppendDiagnoses({}); },
     };
-    for (const auto& row : cases) {
-        SCOPED_TRACE("row " + std::to_string(&row - cases + 1));
-        row.rep.AppendPointIndicator({}, "Before", "");
-        const std::size_t drawn = Drawn().size();
-        EXPECT_EQ(row.append(row.rep), E_FAIL);
-        EXPECT_EQ(Tree(row.rep), "NewIndicator");
-        EXPECT_EQ(Drawn().size(), drawn);
-        row.rep.RemoveAll();
+    for (const auto& append : appends) {
+        SCOPED_TRACE("row " + std::to_string(&append - appends + 1));
+        VEKError::GetReturn(true, "", 0);
+        EXPECT_EQ(append(), E_FAIL);
+        EXPECT_EQ(VEKError::LastReturn().source, "VEKKFLUIRep");
+        EXPECT_EQ(rep.Size(), 0);
+        EXPECT_THAT(Drawn(), IsEmpty());
+        rep.RemoveAll();
     }
     nowhere->RequestDelayedDestruction();
 }

@@ -36,15 +36,15 @@ TEST_F(FeedbackOutOfMemory, ALabelThatCouldNotBeBuiltIsAFailure)
     EXPECT_GT(failures, 0);
 }
 
-TEST_F(FeedbackOutOfMemory, LabelsThatCouldNotAllBeBuiltLeaveTheContainerAsItWas)
+TEST_F(FeedbackOutOfMemory, LabelsThatCouldNotAllBeBuiltKeepWhatWasMade)
 {
     const auto twoPieces =
         VEKBodyBuilder::Join({VEKBodyBuilder::Polyline({{0, 0, 0}, {20, 0, 0}}), VEKBodyBuilder::Point({-30, 0, 0})});
     feedback->AppendFeatureIndicator(build.Point({40, 0, 0}), "Kept");
     const Texts kept = DrawnTexts();
-    int failures = 0;
+    int partlyShown = 0;
     for (int made = 0;; ++made) {
-        // A label made since would have replaced the menu.
+        // Each label made since replaces the menu.
         feedback->SetContextualMenu(VEKGuiContextualMenuData(nullptr, "VEKKFLRemoveMenu"));
         objectsUntilFailure = made;
         // Some of the platform's drawings raise an error instead.
@@ -53,22 +53,23 @@ TEST_F(FeedbackOutOfMemory, LabelsThatCouldNotAllBeBuiltLeaveTheContainerAsItWas
         const int left = std::exchange(objectsUntilFailure, -1);
         if (left >= 0)
             break;
-        if (SUCCEEDED(result)) {
-            feedback->Remove(2);
-            continue;
-        }
-        ++failures;
         SCOPED_TRACE("without object " + std::to_string(made));
-        EXPECT_EQ(feedback->Size(), 1);
-        EXPECT_EQ(DrawnTexts(), kept);
-        user.RightPick(PixelOf("Kept"));
-        EXPECT_THAT(user.MenuEntries(), testing::Contains("Remove"));
-        user.CloseMenu();
-        user.HoverNothing();
+        const Texts drawn = DrawnTexts();
+        ASSERT_GE(drawn.size(), kept.size());
+        EXPECT_TRUE(std::equal(kept.begin(), kept.end(), drawn.begin()));
+        if (FAILED(result) && drawn.size() > kept.size()) {
+            // The labels shown before the failure stay, each registered as it was made: they replaced the menu.
+            ++partlyShown;
+            EXPECT_GT(feedback->Size(), 1);
+            user.RightPick(PixelOf("Kept"));
+            EXPECT_THAT(user.MenuEntries(), testing::Not(testing::Contains("Remove")));
+            user.CloseMenu();
+            user.HoverNothing();
+        }
         while (feedback->Size() > 1)
             feedback->Remove(2);
     }
-    EXPECT_GT(failures, 1);
+    EXPECT_GT(partlyShown, 0);
 }
 
 TEST_F(FeedbackOutOfMemory, ADragStepWithoutATransformationMovesNothing)

@@ -35,7 +35,9 @@ using VEKListPtrVEKYRTDiagnosis = VEKList<VEKYRTDiagnosis*>;
 /// container never edits the model: what the user does on a label reaches the father as a notification.
 ///
 /// Its owner ends it by RequestDelayedDestruction, which also ends the entries. A container that was made without a
-/// current editor, or whose editor has closed, has no list: it stays empty, and every Append fails.
+/// current editor, or whose editor has closed, has no list: it stays empty, and every Append fails. One made without an
+/// ISO has nowhere to show: every Append but that of a built entry fails at once and makes nothing, even when there is
+/// nothing to show.
 class QUORLITH_API VEKKFLUIRep : public VEKCommand
 {
     VEK_DECLARE_CLASS(VEKKFLUIRep);
@@ -87,7 +89,7 @@ class QUORLITH_API VEKKFLUIRep : public VEKCommand
     // Null attributes stand for the information style, or the error style for a diagnosis. Some operations write into
     // the record they are given.
     // With a path, picking the highlight selects that path, followed by the geometry and this container.
-    // Nothing to show is a success. A failure leaves the container as it was.
+    // Nothing to show is a success. What was appended before a failure stays.
 
     /// A feature whose update failed is not shown.
     HRESULT Append(const VEKISpecObject_var& feature, const VEKString& key, const VEKListValVEKUnicodeString* texts,
