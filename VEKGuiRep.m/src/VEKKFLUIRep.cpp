@@ -375,19 +375,16 @@ HRESULT VEKKFLUIRep::SetReferenceSpecs(int index, const VEKListValVEKISpecObject
         return Remove(index);
     if (!features[1])
         return Failure(ClassName());
+    entry->SetReferenceSpec(features[1]);
 
-    // The label moves to the new feature only once its place is known, so that a failure leaves it as it was.
     VEKBody* body = nullptr;
     if (const HRESULT result = VEKPyvUtilitiesBody::GetBody(features[1], body); FAILED(result))
         return result;
-    if (!body || body->GetNbDomains() == 0) {
-        entry->SetReferenceSpec(features[1]);
+    if (!body || body->GetNbDomains() == 0)
         return S_OK;
-    }
     VEKMathPoint center;
     if (const HRESULT result = VEKPyvUtilitiesBody::EstimateCenter(body->GetDomain(1), center); FAILED(result))
         return result;
-    entry->SetReferenceSpec(features[1]);
     entry->SetLocationPoint(center);
     return entry->SetReferenceSpecs(&features);
 }

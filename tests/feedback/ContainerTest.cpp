@@ -148,8 +148,8 @@ TEST_F(FeedbackContainer, ALabelFollowsItsFeature)
     EXPECT_EQ(feedback->SetReferenceSpecs(1, {nullptr}), E_FAIL);
     EXPECT_EQ(feedback->SetReferenceSpecs(1, {part}), E_FAIL) << "it has no geometry to stand on";
     feedback->GetReferenceSpec(1, labelled);
-    EXPECT_EQ(labelled, line);
-    EXPECT_THAT(DrawnTexts(), ElementsAre("Guide", line->GetName().Str(), line->GetName().Str()));
+    EXPECT_EQ(labelled, part) << "the label takes the feature before it looks for its place";
+    EXPECT_EQ(Location(1), VEKMathPoint(0, 15, 0));
     EXPECT_EQ(feedback->SetReferenceSpecs(1, {}), S_OK);
     EXPECT_EQ(feedback->Size(), 0);
 }
