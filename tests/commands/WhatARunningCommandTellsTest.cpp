@@ -67,12 +67,13 @@ TEST_F(UpdateWarningPanel, ClosingItTellsItsCallerOnly)
 TEST_F(UpdateWarningPanel, WarningsAfterAClosedPanelOpenANewOne)
 {
     SpineCommand* command = Start();
+    // A closed panel lasts until the transaction ends: only its caller's forgetting it keeps the next warnings off it.
+    const VEKTransaction transaction;
     for (const char* text : {"First.", "Second.", "Third."}) {
         SCOPED_TRACE(text);
         Warn(command, text);
         EXPECT_THAT(user.LinesOf("ListOfWarnings"), ElementsAre(std::string("Spine.1 | Warning | ") + text));
         EXPECT_TRUE(user.PressClose("UpdateWarningPanel"));
-        VEKTransaction::Flush();
         EXPECT_THAT(user.PanelNames(), ElementsAre("SpinePanel"));
     }
 }

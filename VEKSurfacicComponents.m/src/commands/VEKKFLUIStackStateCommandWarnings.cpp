@@ -40,9 +40,6 @@ bool HasVolumesInContact(const VEKBody& body)
 
 void VEKKFLUIStackStateCommand::DisplayFeatureWarnings()
 {
-    if (_warningPanel && _warningPanel->IsDestructionRequested())
-        ForgetWarningPanel();
-
     const VEKIKFLWarningDiagnosisMng_var warnings = FindCurrentWarningManager();
     if (VEKListValVEKISpecObject_var features; !warnings || warnings->GetFeaturesWithWarnings(features) == 0) {
         if (_warningPanel)
