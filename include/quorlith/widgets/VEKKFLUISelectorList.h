@@ -16,7 +16,8 @@ class VEKPathElement;
 /// are highlighted in the viewer.
 ///
 /// A right click selects the line under the pointer alone, even when it was one of several selected lines, so that
-/// the menu is for that line only. The father is not told of that selection.
+/// the menu is for that line only. It selects silently: the father is not told, and until the selection next changes
+/// the viewer still highlights the features of the lines that were selected before and the buttons stay as they were.
 class QUORLITH_API VEKKFLUISelectorList : public VEKGuiCommandStackFrame
 {
 public:

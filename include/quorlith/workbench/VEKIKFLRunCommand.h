@@ -42,6 +42,7 @@ QUORLITH_API VEKIKFLRunCommand_var GetVEKIKFLRunCommandInterface(const VEKUnicod
 QUORLITH_API VEKIKFLRunCommand_var GetVEKIKFLRunCommandInterface(const VEKUnicodeString& startUpName,
                                                                  const VEKIContainer_var& container,
                                                                  VEKUnicodeString catalogName);
-/// Among the start-ups of the shape-design catalog. `startUp` receives the one that answered, or else the last tried.
+/// Among the start-ups of the shape-design catalog. `startUp` receives the one that answered, or else the last tried;
+/// a hole in the catalog's listing is never tried nor handed out. When nothing is tried, `startUp` keeps what it held.
 QUORLITH_API VEKIKFLRunCommand_var GetVEKIKFLRunCommandInterface(const char* startUpName, VEKISpecObject_var& startUp,
                                                                  const VEKIContainer_var& container);
