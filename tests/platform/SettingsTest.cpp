@@ -1,4 +1,5 @@
 #include <foundation/Files.h>
+#include <foundation/VEKSettingInfo.h>
 #include <foundation/VEKSysSettingRepository.h>
 #include <host/PrivateSettings.h>
 #include <shape/VEKKFLSettings.h>
@@ -110,19 +111,35 @@ TEST(SettingRepository, UnsoundFileIsNamedIgnoredAndLeftAlone)
     }
 }
 
-TEST(SettingRepository, AnAdministratorsTypoIsNamedAndNotTakenForNoLock)
+TEST(SettingRepository, AnAdministratorsTypoIsNamedAndLocksEverySetting)
 {
     const std::string path = PrivateSettings::AdministratorFile("Sizes");
-    for (const char* lock : {R"(Locked="true")", R"(locked="yes")", R"(locked="")"}) {
+    const std::string user = R"(<settings><setting name="Width"><number>9</number></setting></settings>)";
+    VEKReplaceFile(PrivateSettings::UserFile("Sizes"), user);
+    for (const char* lock :
+         {R"(Locked="true")", R"(locked="yes")", R"(locked="1")", R"(locked="maybe")", "locked=''"}) {
+        SCOPED_TRACE(lock);
         PrivateSettings::Administer("Sizes",
                                     "\n<setting name=\"Width\" " + std::string(lock) + "><number>5</number></setting>");
         VEKSettingRepository sizes("Sizes");
-        EXPECT_THAT(sizes.GetDiagnostic(), HasSubstr(path + ":2: ")) << lock;
-        EXPECT_EQ(sizes.GetNumber("Width", -1), -1) << "nothing of a refused file is used";
+        EXPECT_THAT(sizes.GetDiagnostic(), AllOf(HasSubstr(path + ":2: "), HasSubstr("every setting of Sizes")));
+        EXPECT_EQ(sizes.GetNumber("Width", -1), -1) << "neither the refused file's value nor the user's";
+        for (const char* key : {"Width", "Other"}) {
+            EXPECT_EQ(sizes.Write(key, {{6}}), E_FAIL) << key;
+            VEKSettingInfo info;
+            char locked = 0;
+            EXPECT_EQ(sizes.GetInfo(key, &info), S_OK);
+            info.GetLock(&locked);
+            EXPECT_EQ(locked, VEKSettingInfo::Locked) << key;
+        }
+        sizes.Reset();
+        EXPECT_EQ(sizes.Save(), S_OK);
+        EXPECT_EQ(VEKReadFile(PrivateSettings::UserFile("Sizes")), user) << "the user's values wait for the mend";
     }
     PrivateSettings::Administer("Sizes", R"(<setting name="Width" locked="false"><number>5</number></setting>)");
     VEKSettingRepository sizes("Sizes");
     EXPECT_EQ(sizes.GetDiagnostic(), "");
+    EXPECT_EQ(sizes.GetNumber("Width", -1), 9);
     EXPECT_EQ(sizes.Write("Width", {{6}}), S_OK);
 }
 
