@@ -191,7 +191,8 @@ HRESULT VEKXmlFile::Write()
         return E_FAIL;
     std::ostringstream bytes;
     _content.save(bytes, "  ");
-    return VEKReplaceFile(_path, bytes.view()) ? S_OK : Fail("cannot be written");
+    std::string reason;
+    return VEKReplaceFile(_path, bytes.view(), reason) ? S_OK : Fail(reason);
 }
 
 HRESULT VEKXmlFile::Fail(const std::string& reason)

@@ -10,6 +10,7 @@
 #include <climits>
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace testing;
@@ -173,6 +174,35 @@ TEST(SettingRepository, ALinkIsFollowedBothWaysAndABrokenOneIsNamedAndKept)
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(fs::is_symlink(PrivateSettings::Folder() + "/middle.xml"));
     EXPECT_THAT(VEKReadFile(file), Optional(AllOf(HasSubstr("Width"), HasSubstr("Height"))));
+}
+
+TEST(SettingRepository, APipeOrAFolderIsNotReplacedEvenThroughALink)
+{
+    const fs::path link = PrivateSettings::UserFile("Sizes");
+    const fs::path pipe = PrivateSettings::Folder() + "/pipe";
+    const fs::path folder = PrivateSettings::Folder() + "/folder";
+    fs::create_directories(link.parent_path());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(folder);
+    for (const fs::path& target : {pipe, folder}) {
+        SCOPED_TRACE(target);
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        std::string reason;
+        EXPECT_FALSE(VEKReplaceFile(link, "<settings/>", reason));
+        EXPECT_THAT(reason, AllOf(HasSubstr(target.string()), HasSubstr("is not replaced")));
+        VEKSettingRepository sizes("Sizes");
+        EXPECT_EQ(sizes.Save(), E_FAIL);
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    fs::remove(link);
+    ASSERT_EQ(mkfifo(link.c_str(), 0600), 0);
+    std::string reason;
+    EXPECT_FALSE(VEKReplaceFile(link, "<settings/>", reason));
+    EXPECT_EQ(reason, "is not a plain file, and is not replaced");
+    EXPECT_TRUE(fs::is_fifo(link));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST(SettingRepository, AFileSpoiltAfterItWasReadIsNotWrittenOver)
