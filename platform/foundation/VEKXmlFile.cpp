@@ -172,9 +172,31 @@ bool VEKXmlFile::IsSoundDeclaration(pugi::xml_node declaration)
         return SUCCEEDED(Refuse(declaration, "has an XML declaration that is not at its start"));
     if (!HasOnly(declaration, {"version", "encoding", "standalone"}))
         return false;
+    // In this order, and the version first of all.
+    constexpr std::string_view Order[] = {"version", "encoding", "standalone"};
+    std::size_t next = 0;
+    for (const pugi::xml_attribute attribute : declaration.attributes()) {
+        const std::size_t place = static_cast<std::size_t>(std::ranges::find(Order, attribute.name()) - Order);
+        if (place < next || (next == 0 && place != 0))
+            return SUCCEEDED(Refuse(declaration, "has an XML declaration whose " + std::string(attribute.name()) +
+                                                     " is out of place"));
+        next = place + 1;
+    }
+    if (next == 0)
+        return SUCCEEDED(Refuse(declaration, "has an XML declaration without a version"));
+    const std::string_view version = declaration.attribute("version").value();
+    if (version.size() < 3 || !version.starts_with("1.") ||
+        !std::ranges::all_of(version.substr(2), [](unsigned char c) { return std::isdigit(c) != 0; }))
+        return SUCCEEDED(Refuse(declaration, "declares the XML version \"" + std::string(version) + "\""));
+    const pugi::xml_attribute standalone = declaration.attribute("standalone");
+    if (standalone && std::string_view(standalone.value()) != "yes" && std::string_view(standalone.value()) != "no")
+        return SUCCEEDED(Refuse(declaration, "declares standalone \"" + std::string(standalone.value()) +
+                                                 "\", where only yes or no may stand"));
     std::string encoding = declaration.attribute("encoding").as_string("UTF-8");
     std::ranges::transform(encoding, encoding.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (encoding != "UTF-8")
+    // ASCII is UTF-8, as long as the file keeps to it.
+    const bool isAscii = std::ranges::all_of(_bytes, [](unsigned char c) { return c < 0x80; });
+    if (encoding != "UTF-8" && !((encoding == "US-ASCII" || encoding == "ASCII") && isAscii))
         return SUCCEEDED(Refuse(declaration, "declares the encoding " + encoding + ", where only UTF-8 is read"));
     return true;
 }

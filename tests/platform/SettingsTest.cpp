@@ -84,6 +84,12 @@ TEST(SettingRepository, UnsoundFileIsNamedIgnoredAndLeftAlone)
         {setting("") + "\nmore", ":3: holds text outside its root element"},
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + setting(""), ":1: declares the encoding ISO-8859-1"},
         {"\n<?xml version=\"1.0\"?>" + setting(""), ":2: has an XML declaration that is not at its start"},
+        {"<?xml version=\"<![CDATA[1.0\"?>" + setting(""), ":1: declares the XML version \"<![CDATA[1.0\""},
+        {"<?xml version=\"2.0\"?>" + setting(""), ":1: declares the XML version \"2.0\""},
+        {"<?xml version=\"1.0\" standalone=\"maybe\"?>" + setting(""), ":1: declares standalone \"maybe\""},
+        {"<?xml encoding=\"UTF-8\" version=\"1.0\"?>" + setting(""), ":1: has an XML declaration whose encoding"},
+        {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?>" + setting("<setting name=\"caf\xC3\xA9\"/>"),
+         ":1: declares the encoding US-ASCII"},
         {setting(R"(<setting name="Height"><number>9</number><nombre>2</nombre></setting>)"), ":2: "},
         {setting("<note/>"), ":2: <settings> holds an unknown element <note>"},
         {setting(R"(<setting name="Height" Locked="true"><number>9</number></setting>)"),
@@ -109,6 +115,19 @@ TEST(SettingRepository, UnsoundFileIsNamedIgnoredAndLeftAlone)
         EXPECT_EQ(sizes.GetNumber("Width", -1), -1);
         EXPECT_EQ(sizes.Save(), E_FAIL);
         EXPECT_EQ(VEKReadFile(path), content);
+    }
+}
+
+TEST(SettingRepository, AnAsciiFileMayDeclareItself)
+{
+    for (const char* declaration :
+         {R"(<?xml version="1.0" encoding="us-ascii" standalone="yes"?>)", R"(<?xml version='1.1' encoding='UTF-8'?>)",
+          "\xEF\xBB\xBF<?xml version=\"1.0\"?>"}) {
+        VEKReplaceFile(PrivateSettings::UserFile("Sizes"),
+                       declaration + R"(<settings><setting name="Width"><number>9</number></setting></settings>)"s);
+        VEKSettingRepository sizes("Sizes");
+        EXPECT_EQ(sizes.GetDiagnostic(), "") << declaration;
+        EXPECT_EQ(sizes.GetNumber("Width", -1), 9) << declaration;
     }
 }
 
