@@ -105,16 +105,30 @@ pugi::xml_node VEKXmlFile::Read()
         return failAt(fault->offset, fault->reason);
     if (const std::optional<Fault> fault = FindBadReference(_bytes))
         return failAt(fault->offset, fault->reason);
-    const pugi::xml_parse_result parsed = _content.load_buffer(_bytes.data(), _bytes.size(),
-                                                               pugi::parse_default | pugi::parse_ws_pcdata_single |
-                                                                   pugi::parse_fragment | pugi::parse_declaration,
-                                                               pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed =
+        _content.load_buffer(_bytes.data(), _bytes.size(),
+                             pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment |
+                                 pugi::parse_declaration | pugi::parse_pi,
+                             pugi::encoding_utf8);
     if (!parsed)
         return failAt(static_cast<std::size_t>(parsed.offset), parsed.description());
+    // An instruction named xml, whatever the case, is a declaration misspelt or out of place.
+    const pugi::xml_node misnamed = _content.find_node([](pugi::xml_node node) {
+        const std::string_view name = node.name();
+        // The parser takes any of them for a declaration.
+        return (node.type() == pugi::node_declaration && name != "xml") ||
+               (node.type() == pugi::node_pi && name.size() == 3 && std::tolower(name[0]) == 'x' &&
+                std::tolower(name[1]) == 'm' && std::tolower(name[2]) == 'l');
+    });
+    if (misnamed) {
+        Refuse(misnamed, "has an instruction named " + std::string(misnamed.name()) + ", which XML keeps for itself");
+        return {};
+    }
 
     pugi::xml_node root;
     for (const pugi::xml_node node : _content.children()) {
-        if (IsText(node) && IsBlank(node.value()))
+        // Instructions are read only so that one which is malformed is refused.
+        if ((IsText(node) && IsBlank(node.value())) || node.type() == pugi::node_pi)
             continue;
         if (node.type() == pugi::node_declaration) {
             if (!IsSoundDeclaration(node))
@@ -266,7 +280,7 @@ std::string VEKXmlFile::TextOf(pugi::xml_node element)
 bool VEKXmlFile::HoldsTextOnly(pugi::xml_node element)
 {
     for (const pugi::xml_node child : element.children())
-        if (!IsText(child))
+        if (!IsText(child) && child.type() != pugi::node_pi)
             return SUCCEEDED(Refuse(child, "<" + std::string(element.name()) + "> holds <" + child.name() +
                                                ">, where only text may stand"));
     return true;

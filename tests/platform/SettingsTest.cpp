@@ -44,11 +44,12 @@ TEST(SettingRepository, CommitRollbackResetAndSaveAreDistinct)
 TEST(SettingRepository, ATextIsReadWholeAroundCommentsAndCData)
 {
     VEKReplaceFile(PrivateSettings::UserFile("Sizes"), R"(<settings><setting name="Names">
-        <text>a<!-- note -->b</text><text>c<![CDATA[<d>]]>e</text><text> </text></setting></settings>)");
+        <text>a<!-- note -->b</text><text>c<![CDATA[<d>]]>e</text><text> </text><text>f<?note x?>g</text>
+        </setting></settings>)");
     VEKSettingRepository sizes("Sizes");
-    EXPECT_THAT(sizes.Find("Names")->texts, ElementsAre("ab", "c<d>e", " "));
+    EXPECT_THAT(sizes.Find("Names")->texts, ElementsAre("ab", "c<d>e", " ", "fg"));
     EXPECT_EQ(sizes.Save(), S_OK);
-    EXPECT_THAT(VEKSettingRepository("Sizes").Find("Names")->texts, ElementsAre("ab", "c<d>e", " "));
+    EXPECT_THAT(VEKSettingRepository("Sizes").Find("Names")->texts, ElementsAre("ab", "c<d>e", " ", "fg"));
 }
 
 TEST(SettingRepository, OnlyTheAdministratorLocks)
@@ -86,6 +87,9 @@ TEST(SettingRepository, UnsoundFileIsNamedIgnoredAndLeftAlone)
         {"\n<?xml version=\"1.0\"?>" + setting(""), ":2: has an XML declaration that is not at its start"},
         {"<?xml version=\"<![CDATA[1.0\"?>" + setting(""), ":1: declares the XML version \"<![CDATA[1.0\""},
         {"<?xml version=\"2.0\"?>" + setting(""), ":1: declares the XML version \"2.0\""},
+        {"<?x}l version=\"1.0\"?>\n" + setting(""), ":1: "},
+        {"<?xMl version=\"1.0\"?>\n" + setting(""), ":1: has an instruction named xMl"},
+        {setting(R"(<setting name="Names"><text>a<?x&#0;b?></text></setting>)"), ":2: "},
         {"<?xml version=\"1.0\" standalone=\"maybe\"?>" + setting(""), ":1: declares standalone \"maybe\""},
         {"<?xml encoding=\"UTF-8\" version=\"1.0\"?>" + setting(""), ":1: has an XML declaration whose encoding"},
         {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?>" + setting("<setting name=\"caf\xC3\xA9\"/>"),
