@@ -105,11 +105,10 @@ pugi::xml_node VEKXmlFile::Read()
         return failAt(fault->offset, fault->reason);
     if (const std::optional<Fault> fault = FindBadReference(_bytes))
         return failAt(fault->offset, fault->reason);
-    const pugi::xml_parse_result parsed =
-        _content.load_buffer(_bytes.data(), _bytes.size(),
-                             pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment |
-                                 pugi::parse_declaration | pugi::parse_pi,
-                             pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = _content.load_buffer(
+        _bytes.data(), _bytes.size(),
+        pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment | pugi::parse_declaration | pugi::parse_pi,
+        pugi::encoding_utf8);
     if (!parsed)
         return failAt(static_cast<std::size_t>(parsed.offset), parsed.description());
     // An instruction named xml, whatever the case, is a declaration misspelt or out of place.

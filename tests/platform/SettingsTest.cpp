@@ -45,11 +45,11 @@ TEST(SettingRepository, ATextIsReadWholeAroundCommentsAndCData)
 {
     VEKReplaceFile(PrivateSettings::UserFile("Sizes"), R"(<settings><setting name="Names">
         <text>a<!-- note -->b</text><text>c<![CDATA[<d>]]>e</text><text> </text><text>f<?note x?>g</text>
-        </setting></settings>)");
+        <text> <![CDATA[h]]> <!-- spaces count --> </text></setting></settings>)");
     VEKSettingRepository sizes("Sizes");
-    EXPECT_THAT(sizes.Find("Names")->texts, ElementsAre("ab", "c<d>e", " ", "fg"));
+    EXPECT_THAT(sizes.Find("Names")->texts, ElementsAre("ab", "c<d>e", " ", "fg", " h  "));
     EXPECT_EQ(sizes.Save(), S_OK);
-    EXPECT_THAT(VEKSettingRepository("Sizes").Find("Names")->texts, ElementsAre("ab", "c<d>e", " ", "fg"));
+    EXPECT_THAT(VEKSettingRepository("Sizes").Find("Names")->texts, ElementsAre("ab", "c<d>e", " ", "fg", " h  "));
 }
 
 TEST(SettingRepository, OnlyTheAdministratorLocks)

@@ -189,7 +189,8 @@ const std::vector<std::string> SettingSeeds = {
   <setting name="WorkOnSupport3DLabels"><text>L</text><text>W</text><text>H</text></setting>
 </settings>)",
     "<?xml version=\"1.0\"?>\n<settings><setting name=\"A\" locked=\"false\"><number>-1e-3</number><number>7</number>"
-    "</setting><setting name=\"caf\xC3\xA9\"><text>a &amp; &lt;b&gt; &#xE9;</text><text><![CDATA[x<y]]></text>"
+    "</setting><setting name=\"caf\xC3\xA9\"><text>a &amp; &lt;b&gt; &#xE9;</text><text> <![CDATA[x<y]]> <!-- c --> "
+    "</text>"
     "</setting><!-- note --><setting name=\"Empty\"/></settings>\n",
 };
 

@@ -93,7 +93,8 @@ TEST_F(SpoiltStandard, IsReadAsWrittenOrRefusedByName)
   </group>
 </standard>)",
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- team -->\n<standard><group name=\"caf\xC3\xA9\"><value "
-        "name=\"Text\">a &amp; b &#xE9; <![CDATA[<x>]]></value><value name=\"Empty\"/><group name=\"Deep\"><group "
+        "name=\"Text\">a &amp; b &#xE9; <![CDATA[<x>]]> <!-- c --> </value><value name=\"Empty\"/><group "
+        "name=\"Deep\"><group "
         "name=\"Deeper\"/></group></group></standard>\n",
     };
     Mutations mutations({"<",
