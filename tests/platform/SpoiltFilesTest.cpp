@@ -236,7 +236,7 @@ const std::vector<std::string> SettingTokens = {
 const Mutations::Words SettingWords = {
     {"settings", "setting", "number", "text", "Setting", "value", "note"},
     {"name", "locked", "Locked", "type", "Name"},
-    {"true", "false", "maybe", "1", "yes", "A", "TMDeviation", "", "a b", "x\ty", "\r\n", "&#9;"},
+    {"true", "false", "maybe", "1", "yes", "A", "TMDeviation", "", "a b", "x\ty", "\r\n", "&#9;", "&nbsp;", "&#xD800;"},
 };
 
 /// After a read, the file is as it was and nothing else has come beside it.

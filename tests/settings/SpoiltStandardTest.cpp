@@ -125,7 +125,8 @@ TEST_F(SpoiltStandard, IsReadAsWrittenOrRefusedByName)
                         {},
                         {{"standard", "group", "value", "Group", "b", "setting"},
                          {"name", "type", "Name", "unit"},
-                         {"Current", "Offset", "Distance", "length", "boolean", "", "Yes", "a b", "x\ty", "&#9;"}});
+                         {"Current", "Offset", "Distance", "length", "boolean", "", "Yes", "a b", "x\ty", "&#9;",
+                          "a & b", "&bogus;", "&#0;"}});
     int refused = 0;
     const int tried = mutations.Run(seeds, Count, [&](const std::string& bytes, int) {
         Mutations::Put(file, bytes);
