@@ -219,6 +219,12 @@ int VEKLineAt(std::string_view bytes, std::size_t offset)
 
 bool VEKReplaceFile(const std::string& path, std::string_view bytes)
 {
+    std::string ignored;
+    return VEKReplaceFile(path, bytes, ignored);
+}
+
+bool VEKReplaceFile(const std::string& path, std::string_view bytes, std::string& oReason)
+{
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
@@ -228,14 +234,25 @@ bool VEKReplaceFile(const std::string& path, std::string_view bytes)
     const fs::file_status old = fs::status(path, ignored);
     const bool isLink = fs::is_symlink(fs::symlink_status(path, ignored));
     const std::string target = fs::exists(old) || isLink ? fs::canonical(path, broken).string() : path;
-    if (broken)
+    if (broken) {
+        oReason = isLink ? "is a link that loops or leads nowhere, and is not replaced" : "cannot be replaced";
         return false;
-    if (fs::exists(old) && access(target.c_str(), W_OK) != 0)
+    }
+    // A pipe or a device that a link leads to is no file of ours: a rename would put one in its place.
+    if (fs::exists(old) && !fs::is_regular_file(old)) {
+        oReason = (target == path ? "" : "leads to " + target + ", which ") +
+                  std::string(fs::is_directory(old) ? "is a folder" : "is not a plain file") + ", and is not replaced";
         return false;
+    }
+    if (fs::exists(old) && access(target.c_str(), W_OK) != 0) {
+        oReason = "cannot be written: " + std::string(std::strerror(errno));
+        return false;
+    }
 
     const std::string draft = target + ".new" + std::to_string(getpid());
     if (WriteDurably(draft, bytes, old.permissions()) && std::rename(draft.c_str(), target.c_str()) == 0)
         return true;
+    oReason = "cannot be written";
     fs::remove(draft, ignored);
     return false;
 }

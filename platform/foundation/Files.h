@@ -41,5 +41,8 @@ VEK_API std::optional<VEKTextFault> VEKFindTextFault(std::string_view bytes);
 VEK_API int VEKLineAt(std::string_view bytes, std::size_t offset);
 
 /// Writes a new file and renames it over the old one, so that a failure leaves the old one whole.
-/// Missing folders are made.
+/// Missing folders are made. Through a link the link's target is replaced; a link that loops or leads nowhere, and a
+/// folder, a pipe or a device, at the path or at the link's end, are not.
 VEK_API bool VEKReplaceFile(const std::string& path, std::string_view bytes);
+/// The same, with the reason of a failure.
+VEK_API bool VEKReplaceFile(const std::string& path, std::string_view bytes, std::string& oReason);

@@ -93,6 +93,9 @@ Catalog Read(const std::string& name)
 
     Catalog catalog;
     std::string_view rest = *bytes;
+    // The mark of order that some editors put first is no part of the first key.
+    if (rest.starts_with("\xEF\xBB\xBF"))
+        rest.remove_prefix(3);
     for (int number = 1; !rest.empty(); ++number) {
         const std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));

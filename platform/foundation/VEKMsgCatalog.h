@@ -9,6 +9,7 @@
 ///     Point.Moved = "{1} moved to \"{2}\".\nUpdate the part."
 ///
 /// `{1}` to `{9}` stand for the parameters; the escapes are \n, \t, \" and \\. Nothing else in a text is special.
+/// A UTF-8 mark of byte order at the very start is passed over.
 /// Each key is given once. A file that is not UTF-8, holds a NUL byte, or has a line of another form is malformed;
 /// so is a catalog that is a folder, a pipe or a device, a link that loops or leads nowhere, or a file that cannot be
 /// read.

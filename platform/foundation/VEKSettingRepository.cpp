@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -91,7 +92,14 @@ void WriteValue(const VEKSettingValue& value, pugi::xml_node setting)
 
 VEKSettingRepository::VEKSettingRepository(std::string_view name) : _userFile(FileIn(UserFolders, name))
 {
-    Load(FileIn(AdministratorFolders, name), _administrator);
+    // A refused administrator's file may have held any lock, so it holds every one until it is mended: a typo must
+    // not hand the user a setting that was meant to be locked.
+    if (const std::string administrator = FileIn(AdministratorFolders, name); !Load(administrator, _administrator)) {
+        _administratorFileIsSound = false;
+        _diagnostic += "; every setting of " + std::string(name) + " stays locked until the file is mended";
+        std::fprintf(stderr, "%s: every setting of %s stays locked until the file is mended\n", administrator.c_str(),
+                     std::string(name).c_str());
+    }
     _userFileIsSound = Load(_userFile, _user);
     Commit();
 }
@@ -130,6 +138,8 @@ bool VEKSettingRepository::Load(const std::string& path, Settings& oSettings)
 
 bool VEKSettingRepository::IsLocked(std::string_view key) const
 {
+    if (!_administratorFileIsSound)
+        return true;
     const auto found = _administrator.find(key);
     return found != _administrator.end() && found->second.locked;
 }
@@ -178,9 +188,18 @@ void VEKSettingRepository::Commit(std::string_view key)
         _committed.insert(*own);
 }
 
+void VEKSettingRepository::Reset()
+{
+    if (_administratorFileIsSound)
+        _user.clear();
+}
+
 HRESULT VEKSettingRepository::Save()
 {
     Commit();
+    // Nothing can have changed while every setting is locked; the user's values wait for the mended file.
+    if (!_administratorFileIsSound)
+        return S_OK;
     // The file is looked at again, since it may have been spoilt since it was read.
     if (Settings ignored; _userFile.empty() || !_userFileIsSound || !Load(_userFile, ignored))
         return E_FAIL;

@@ -34,7 +34,8 @@ public:
     double GetNumber(std::string_view key, double fallBack) const;
     int GetInteger(std::string_view key, int fallBack) const;
 
-    /// Refuses a locked setting and a number that is not finite.
+    /// Refuses a locked setting and a number that is not finite. While the administrator's file is refused, every
+    /// setting is locked, and reads its default.
     HRESULT Write(std::string_view key, VEKSettingValue value);
     HRESULT GetInfo(std::string_view key, VEKSettingInfo* oInfo) const;
 
@@ -42,9 +43,11 @@ public:
     /// Commits one setting and leaves the others pending.
     void Commit(std::string_view key);
     void Rollback() { _user = _committed; }
-    /// Drops the user's values. Like a write, it can be rolled back until it is committed.
-    void Reset() { _user.clear(); }
-    /// Commits, then writes the user's file, unless that file could not be understood.
+    /// Drops the user's values. Like a write, it can be rolled back until it is committed. While the administrator's
+    /// file is refused, it drops nothing.
+    void Reset();
+    /// Commits, then writes the user's file, unless that file could not be understood. While the administrator's
+    /// file is refused nothing can have changed, and the user's file is left as it is.
     HRESULT Save();
 
     /// The last trouble with a file, naming it; empty when there has been none.
@@ -65,6 +68,7 @@ private:
     Settings _administrator;
     Settings _committed;
     Settings _user;
+    bool _administratorFileIsSound = true;
     bool _userFileIsSound = true;
     std::string _diagnostic;
 };

@@ -105,16 +105,29 @@ pugi::xml_node VEKXmlFile::Read()
         return failAt(fault->offset, fault->reason);
     if (const std::optional<Fault> fault = FindBadReference(_bytes))
         return failAt(fault->offset, fault->reason);
-    const pugi::xml_parse_result parsed = _content.load_buffer(_bytes.data(), _bytes.size(),
-                                                               pugi::parse_default | pugi::parse_ws_pcdata_single |
-                                                                   pugi::parse_fragment | pugi::parse_declaration,
-                                                               pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = _content.load_buffer(
+        _bytes.data(), _bytes.size(),
+        pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment | pugi::parse_declaration | pugi::parse_pi,
+        pugi::encoding_utf8);
     if (!parsed)
         return failAt(static_cast<std::size_t>(parsed.offset), parsed.description());
+    // An instruction named xml, whatever the case, is a declaration misspelt or out of place.
+    const pugi::xml_node misnamed = _content.find_node([](pugi::xml_node node) {
+        const std::string_view name = node.name();
+        // The parser takes any of them for a declaration.
+        return (node.type() == pugi::node_declaration && name != "xml") ||
+               (node.type() == pugi::node_pi && name.size() == 3 && std::tolower(name[0]) == 'x' &&
+                std::tolower(name[1]) == 'm' && std::tolower(name[2]) == 'l');
+    });
+    if (misnamed) {
+        Refuse(misnamed, "has an instruction named " + std::string(misnamed.name()) + ", which XML keeps for itself");
+        return {};
+    }
 
     pugi::xml_node root;
     for (const pugi::xml_node node : _content.children()) {
-        if (IsText(node) && IsBlank(node.value()))
+        // Instructions are read only so that one which is malformed is refused.
+        if ((IsText(node) && IsBlank(node.value())) || node.type() == pugi::node_pi)
             continue;
         if (node.type() == pugi::node_declaration) {
             if (!IsSoundDeclaration(node))
@@ -172,9 +185,31 @@ bool VEKXmlFile::IsSoundDeclaration(pugi::xml_node declaration)
         return SUCCEEDED(Refuse(declaration, "has an XML declaration that is not at its start"));
     if (!HasOnly(declaration, {"version", "encoding", "standalone"}))
         return false;
+    // In this order, and the version first of all.
+    constexpr std::string_view Order[] = {"version", "encoding", "standalone"};
+    std::size_t next = 0;
+    for (const pugi::xml_attribute attribute : declaration.attributes()) {
+        const std::size_t place = static_cast<std::size_t>(std::ranges::find(Order, attribute.name()) - Order);
+        if (place < next || (next == 0 && place != 0))
+            return SUCCEEDED(Refuse(declaration, "has an XML declaration whose " + std::string(attribute.name()) +
+                                                     " is out of place"));
+        next = place + 1;
+    }
+    if (next == 0)
+        return SUCCEEDED(Refuse(declaration, "has an XML declaration without a version"));
+    const std::string_view version = declaration.attribute("version").value();
+    if (version.size() < 3 || !version.starts_with("1.") ||
+        !std::ranges::all_of(version.substr(2), [](unsigned char c) { return std::isdigit(c) != 0; }))
+        return SUCCEEDED(Refuse(declaration, "declares the XML version \"" + std::string(version) + "\""));
+    const pugi::xml_attribute standalone = declaration.attribute("standalone");
+    if (standalone && std::string_view(standalone.value()) != "yes" && std::string_view(standalone.value()) != "no")
+        return SUCCEEDED(Refuse(declaration, "declares standalone \"" + std::string(standalone.value()) +
+                                                 "\", where only yes or no may stand"));
     std::string encoding = declaration.attribute("encoding").as_string("UTF-8");
     std::ranges::transform(encoding, encoding.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (encoding != "UTF-8")
+    // ASCII is UTF-8, as long as the file keeps to it.
+    const bool isAscii = std::ranges::all_of(_bytes, [](unsigned char c) { return c < 0x80; });
+    if (encoding != "UTF-8" && !((encoding == "US-ASCII" || encoding == "ASCII") && isAscii))
         return SUCCEEDED(Refuse(declaration, "declares the encoding " + encoding + ", where only UTF-8 is read"));
     return true;
 }
@@ -191,7 +226,8 @@ HRESULT VEKXmlFile::Write()
         return E_FAIL;
     std::ostringstream bytes;
     _content.save(bytes, "  ");
-    return VEKReplaceFile(_path, bytes.view()) ? S_OK : Fail("cannot be written");
+    std::string reason;
+    return VEKReplaceFile(_path, bytes.view(), reason) ? S_OK : Fail(reason);
 }
 
 HRESULT VEKXmlFile::Fail(const std::string& reason)
@@ -243,7 +279,7 @@ std::string VEKXmlFile::TextOf(pugi::xml_node element)
 bool VEKXmlFile::HoldsTextOnly(pugi::xml_node element)
 {
     for (const pugi::xml_node child : element.children())
-        if (!IsText(child))
+        if (!IsText(child) && child.type() != pugi::node_pi)
             return SUCCEEDED(Refuse(child, "<" + std::string(element.name()) + "> holds <" + child.name() +
                                                ">, where only text may stand"));
     return true;

@@ -102,13 +102,18 @@ public:
 
     HRESULT LoadStandard(const VEKUnicodeString& fileName, const VEKUnicodeString& type) override
     {
+        // A refused reload drops what was loaded before: edits that a reload was to undo must not stay, to be saved
+        // later.
+        const std::string key = type.Str() + ":" + fileName.Str();
+        _standards.erase(key);
         const std::string path = Locate(fileName.Str(), type.Str());
         if (path.empty())
             return VEKXmlFile(fileName.Str(), RootElement, _diagnostic).Fail("no such standard");
         const VEKRef<Standard> standard = Read(path, type.Str());
         if (!standard)
             return E_FAIL;
-        _standards[type.Str() + ":" + fileName.Str()] = standard;
+        _standards[key] = standard;
+        _diagnostic.clear();
         return S_OK;
     }
 

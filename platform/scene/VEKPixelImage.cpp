@@ -92,11 +92,14 @@ std::uint8_t ToByte(float value)
 
 VEKString VEKGetImagePathName(const VEKString& iconName)
 {
-    for (const char* extension : {"", ".bmp", ".png"}) {
-        std::string path = VEKFindResource("icons", iconName.Str() + extension);
-        if (!path.empty())
+    constexpr const char* Extensions[] = {"", ".bmp", ".png"};
+    for (const char* extension : Extensions)
+        if (std::string path = VEKFindResource("icons", iconName.Str() + extension); !path.empty())
             return path;
-    }
+    // A folder, a pipe or a link that leads nowhere in an icon's place is named when it is read, with the reason.
+    for (const char* extension : Extensions)
+        if (std::string path = VEKFindResourceEntry("icons", iconName.Str() + extension); !path.empty())
+            return path;
     return {};
 }
 

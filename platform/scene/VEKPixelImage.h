@@ -7,6 +7,8 @@
 #include <vector>
 
 /// The path of the icon file of that name, tried as it stands and then as a BMP and a PNG; empty when there is none.
+/// Without such a file, the first entry of those names that is there at all, be it a folder, a pipe or a link that
+/// leads nowhere, so that reading it tells why it is no icon.
 VEK_API VEKString VEKGetImagePathName(const VEKString& iconName);
 
 /// A picture that is drawn pixel for pixel, whatever the zoom.

@@ -16,6 +16,7 @@
 #include <widgets/VEKDlgContextualMenu.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace testing;
@@ -421,6 +422,34 @@ TEST_F(Pictures, AnIconThatCannotBeReadIsNamedOnceAndGivesNoImage)
     EXPECT_FALSE(VEKPixelImage::CreateFromFile(VEKGetImagePathName("NoSuchIcon")));
     EXPECT_FALSE(VEKPixelImage::CreateFromFile(file + "-folder/"));
     EXPECT_THAT(internal::GetCapturedStderr(), Eq(file + "-folder/: is not there; the icon is left out\n"));
+}
+
+TEST_F(Pictures, AnIconThatIsNoPlainFileIsNamedOnceWithTheReason)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = file + "-resources";
+    const fs::path icons = folder / "icons";
+    fs::create_directories(icons / "I_Folder");
+    ASSERT_EQ(mkfifo((icons / "I_Pipe.bmp").c_str(), 0600), 0);
+    fs::create_symlink(icons / "gone.png", icons / "I_Nowhere.png");
+    fs::create_symlink(icons / "I_Loop", icons / "I_Loop");
+    setenv("VEKResourcePath", folder.c_str(), 1);
+    const std::pair<const char*, std::string> cases[] = {
+        {"I_Folder", "I_Folder: is a folder, not a file"},
+        {"I_Pipe", "I_Pipe.bmp: is not a plain file"},
+        {"I_Nowhere", "I_Nowhere.png: is a link that leads nowhere"},
+        {"I_Loop", "I_Loop: is a link that loops"},
+    };
+    for (const auto& [name, told] : cases) {
+        const VEKString path = VEKGetImagePathName(name);
+        internal::CaptureStderr();
+        for (int time = 0; time < 3; ++time)
+            EXPECT_FALSE(VEKPixelImage::CreateFromFile(path)) << name;
+        EXPECT_EQ(internal::GetCapturedStderr(), (icons / told).string() + "; the icon is left out\n") << name;
+    }
+    EXPECT_TRUE(VEKGetImagePathName("I_Absent").IsEmpty());
+    unsetenv("VEKResourcePath");
+    fs::remove_all(folder);
 }
 
 TEST(Images, ZoomingDoesNotBleedInvisibleColors)

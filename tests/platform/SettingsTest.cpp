@@ -1,4 +1,5 @@
 #include <foundation/Files.h>
+#include <foundation/VEKSettingInfo.h>
 #include <foundation/VEKSysSettingRepository.h>
 #include <host/PrivateSettings.h>
 #include <shape/VEKKFLSettings.h>
@@ -9,6 +10,7 @@
 #include <climits>
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace testing;
@@ -42,11 +44,12 @@ TEST(SettingRepository, CommitRollbackResetAndSaveAreDistinct)
 TEST(SettingRepository, ATextIsReadWholeAroundCommentsAndCData)
 {
     VEKReplaceFile(PrivateSettings::UserFile("Sizes"), R"(<settings><setting name="Names">
-        <text>a<!-- note -->b</text><text>c<![CDATA[<d>]]>e</text><text> </text></setting></settings>)");
+        <text>a<!-- note -->b</text><text>c<![CDATA[<d>]]>e</text><text> </text><text>f<?note x?>g</text>
+        <text> <![CDATA[h]]> <!-- spaces count --> </text></setting></settings>)");
     VEKSettingRepository sizes("Sizes");
-    EXPECT_THAT(sizes.Find("Names")->texts, ElementsAre("ab", "c<d>e", " "));
+    EXPECT_THAT(sizes.Find("Names")->texts, ElementsAre("ab", "c<d>e", " ", "fg", " h  "));
     EXPECT_EQ(sizes.Save(), S_OK);
-    EXPECT_THAT(VEKSettingRepository("Sizes").Find("Names")->texts, ElementsAre("ab", "c<d>e", " "));
+    EXPECT_THAT(VEKSettingRepository("Sizes").Find("Names")->texts, ElementsAre("ab", "c<d>e", " ", "fg", " h  "));
 }
 
 TEST(SettingRepository, OnlyTheAdministratorLocks)
@@ -82,6 +85,15 @@ TEST(SettingRepository, UnsoundFileIsNamedIgnoredAndLeftAlone)
         {setting("") + "\nmore", ":3: holds text outside its root element"},
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + setting(""), ":1: declares the encoding ISO-8859-1"},
         {"\n<?xml version=\"1.0\"?>" + setting(""), ":2: has an XML declaration that is not at its start"},
+        {"<?xml version=\"<![CDATA[1.0\"?>" + setting(""), ":1: declares the XML version \"<![CDATA[1.0\""},
+        {"<?xml version=\"2.0\"?>" + setting(""), ":1: declares the XML version \"2.0\""},
+        {"<?x}l version=\"1.0\"?>\n" + setting(""), ":1: "},
+        {"<?xMl version=\"1.0\"?>\n" + setting(""), ":1: has an instruction named xMl"},
+        {setting(R"(<setting name="Names"><text>a<?x&#0;b?></text></setting>)"), ":2: "},
+        {"<?xml version=\"1.0\" standalone=\"maybe\"?>" + setting(""), ":1: declares standalone \"maybe\""},
+        {"<?xml encoding=\"UTF-8\" version=\"1.0\"?>" + setting(""), ":1: has an XML declaration whose encoding"},
+        {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?>" + setting("<setting name=\"caf\xC3\xA9\"/>"),
+         ":1: declares the encoding US-ASCII"},
         {setting(R"(<setting name="Height"><number>9</number><nombre>2</nombre></setting>)"), ":2: "},
         {setting("<note/>"), ":2: <settings> holds an unknown element <note>"},
         {setting(R"(<setting name="Height" Locked="true"><number>9</number></setting>)"),
@@ -110,19 +122,48 @@ TEST(SettingRepository, UnsoundFileIsNamedIgnoredAndLeftAlone)
     }
 }
 
-TEST(SettingRepository, AnAdministratorsTypoIsNamedAndNotTakenForNoLock)
+TEST(SettingRepository, AnAsciiFileMayDeclareItself)
+{
+    for (const char* declaration :
+         {R"(<?xml version="1.0" encoding="us-ascii" standalone="yes"?>)", R"(<?xml version='1.1' encoding='UTF-8'?>)",
+          "\xEF\xBB\xBF<?xml version=\"1.0\"?>"}) {
+        VEKReplaceFile(PrivateSettings::UserFile("Sizes"),
+                       declaration + R"(<settings><setting name="Width"><number>9</number></setting></settings>)"s);
+        VEKSettingRepository sizes("Sizes");
+        EXPECT_EQ(sizes.GetDiagnostic(), "") << declaration;
+        EXPECT_EQ(sizes.GetNumber("Width", -1), 9) << declaration;
+    }
+}
+
+TEST(SettingRepository, AnAdministratorsTypoIsNamedAndLocksEverySetting)
 {
     const std::string path = PrivateSettings::AdministratorFile("Sizes");
-    for (const char* lock : {R"(Locked="true")", R"(locked="yes")", R"(locked="")"}) {
+    const std::string user = R"(<settings><setting name="Width"><number>9</number></setting></settings>)";
+    VEKReplaceFile(PrivateSettings::UserFile("Sizes"), user);
+    for (const char* lock :
+         {R"(Locked="true")", R"(locked="yes")", R"(locked="1")", R"(locked="maybe")", "locked=''"}) {
+        SCOPED_TRACE(lock);
         PrivateSettings::Administer("Sizes",
                                     "\n<setting name=\"Width\" " + std::string(lock) + "><number>5</number></setting>");
         VEKSettingRepository sizes("Sizes");
-        EXPECT_THAT(sizes.GetDiagnostic(), HasSubstr(path + ":2: ")) << lock;
-        EXPECT_EQ(sizes.GetNumber("Width", -1), -1) << "nothing of a refused file is used";
+        EXPECT_THAT(sizes.GetDiagnostic(), AllOf(HasSubstr(path + ":2: "), HasSubstr("every setting of Sizes")));
+        EXPECT_EQ(sizes.GetNumber("Width", -1), -1) << "neither the refused file's value nor the user's";
+        for (const char* key : {"Width", "Other"}) {
+            EXPECT_EQ(sizes.Write(key, {{6}}), E_FAIL) << key;
+            VEKSettingInfo info;
+            char locked = 0;
+            EXPECT_EQ(sizes.GetInfo(key, &info), S_OK);
+            info.GetLock(&locked);
+            EXPECT_EQ(locked, VEKSettingInfo::Locked) << key;
+        }
+        sizes.Reset();
+        EXPECT_EQ(sizes.Save(), S_OK);
+        EXPECT_EQ(VEKReadFile(PrivateSettings::UserFile("Sizes")), user) << "the user's values wait for the mend";
     }
     PrivateSettings::Administer("Sizes", R"(<setting name="Width" locked="false"><number>5</number></setting>)");
     VEKSettingRepository sizes("Sizes");
     EXPECT_EQ(sizes.GetDiagnostic(), "");
+    EXPECT_EQ(sizes.GetNumber("Width", -1), 9);
     EXPECT_EQ(sizes.Write("Width", {{6}}), S_OK);
 }
 
@@ -156,6 +197,35 @@ TEST(SettingRepository, ALinkIsFollowedBothWaysAndABrokenOneIsNamedAndKept)
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(fs::is_symlink(PrivateSettings::Folder() + "/middle.xml"));
     EXPECT_THAT(VEKReadFile(file), Optional(AllOf(HasSubstr("Width"), HasSubstr("Height"))));
+}
+
+TEST(SettingRepository, APipeOrAFolderIsNotReplacedEvenThroughALink)
+{
+    const fs::path link = PrivateSettings::UserFile("Sizes");
+    const fs::path pipe = PrivateSettings::Folder() + "/pipe";
+    const fs::path folder = PrivateSettings::Folder() + "/folder";
+    fs::create_directories(link.parent_path());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(folder);
+    for (const fs::path& target : {pipe, folder}) {
+        SCOPED_TRACE(target);
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        std::string reason;
+        EXPECT_FALSE(VEKReplaceFile(link, "<settings/>", reason));
+        EXPECT_THAT(reason, AllOf(HasSubstr(target.string()), HasSubstr("is not replaced")));
+        VEKSettingRepository sizes("Sizes");
+        EXPECT_EQ(sizes.Save(), E_FAIL);
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    fs::remove(link);
+    ASSERT_EQ(mkfifo(link.c_str(), 0600), 0);
+    std::string reason;
+    EXPECT_FALSE(VEKReplaceFile(link, "<settings/>", reason));
+    EXPECT_EQ(reason, "is not a plain file, and is not replaced");
+    EXPECT_TRUE(fs::is_fifo(link));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST(SettingRepository, AFileSpoiltAfterItWasReadIsNotWrittenOver)

@@ -7,14 +7,15 @@
 #include <host/PrivateSettings.h>
 #include <scene/VEKPixelImage.h>
 #include <support/Mutations.h>
+#include <support/SmallXml.h>
 
 #include <gmock/gmock.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <regex>
-#include <set>
-#include <sstream>
+#include <map>
+#include <optional>
 
 #include <unistd.h>
 
@@ -32,32 +33,105 @@ std::vector<fs::path> Entries(const fs::path& folder)
     return entries;
 }
 
-/// Names, and whether each is locked, as an accepted file spells them; names with references are left out. A name
-/// that comes twice, or an attribute of another name, fails the test: it would have been lost.
-std::vector<std::pair<std::string, bool>> SettingsIn(const std::string& bytes)
+/// A setting as the rules let a file give it.
+struct Setting
 {
-    static const std::regex setting(R"re(<setting\s[^>]*)re");
-    static const std::regex name(R"re(\sname\s*=\s*(["'])([^"'&<]*)\1)re");
-    static const std::regex locked(R"re(\slocked\s*=\s*(["'])true\1)re");
-    static const std::regex attribute(R"re(\s([^\s=]+)\s*=)re");
-    std::vector<std::pair<std::string, bool>> settings;
-    std::set<std::string> names;
-    for (std::sregex_iterator tag(bytes.begin(), bytes.end(), setting), end; tag != end; ++tag) {
-        const std::string text = tag->str();
-        for (std::sregex_iterator each(text.begin(), text.end(), attribute); each != end; ++each)
-            EXPECT_THAT((*each)[1].str(), AnyOf("name", "locked")) << text;
-        if (std::smatch found; std::regex_search(text, found, name)) {
-            EXPECT_TRUE(names.insert(found[2]).second) << found[2] << " twice in " << bytes;
-            settings.emplace_back(found[2], std::regex_search(text, locked));
+    std::vector<double> numbers;
+    std::vector<std::string> texts;
+    bool locked = false;
+};
+using Settings = std::map<std::string, Setting, std::less<>>;
+
+/// The settings of a file, read as XML and the rules of setting files read it; nothing when it breaks one.
+std::optional<Settings> SettingsIn(const std::string& bytes)
+{
+    const std::optional<SmallXml::Element> root = Mutations::IsSoundText(bytes) ? SmallXml::Parse(bytes) : std::nullopt;
+    if (!root || root->name != "settings" || !root->attributes.empty() || !SmallXml::IsBlank(root->text))
+        return std::nullopt;
+    Settings settings;
+    for (const SmallXml::Element& element : root->children) {
+        const std::string* name = element.Attribute("name");
+        const std::string* locked = element.Attribute("locked");
+        if (element.name != "setting" || !SmallXml::IsBlank(element.text) || !name || name->empty() ||
+            settings.contains(*name) || element.attributes.size() != 1u + (locked ? 1 : 0) ||
+            (locked && *locked != "true" && *locked != "false"))
+            return std::nullopt;
+        Setting& setting = settings[*name];
+        setting.locked = locked && *locked == "true";
+        for (const SmallXml::Element& value : element.children) {
+            if (!value.attributes.empty() || !value.children.empty())
+                return std::nullopt;
+            if (value.name == "text") {
+                setting.texts.push_back(value.text);
+                continue;
+            }
+            const std::size_t first = value.text.find_first_not_of(" \t\r\n");
+            const std::size_t last = value.text.find_last_not_of(" \t\r\n");
+            double number = 0;
+            const char* end = value.text.data() + (last == std::string::npos ? 0 : last + 1);
+            const char* start = value.text.data() + (first == std::string::npos ? 0 : first);
+            const auto [stop, error] = std::from_chars(start, end, number);
+            if (value.name != "number" || stop != end || error != std::errc() || start == end || !std::isfinite(number))
+                return std::nullopt;
+            setting.numbers.push_back(number);
         }
     }
     return settings;
+}
+
+/// The texts of a catalog, as its format reads them; nothing when it breaks a rule of the format.
+std::optional<std::map<std::string, std::string>> TextsIn(std::string_view bytes)
+{
+    if (!Mutations::IsSoundText(bytes))
+        return std::nullopt;
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    const auto trim = [](std::string_view text) {
+        const std::size_t first = text.find_first_not_of(" \t\r");
+        return first == std::string_view::npos ? std::string_view()
+                                               : text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+    };
+    std::map<std::string, std::string> texts;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        const std::string_view line = trim(bytes.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const std::size_t equals = line.find('=');
+        const std::string_view key = trim(line.substr(0, equals));
+        const std::string_view quoted = equals == std::string_view::npos ? "" : trim(line.substr(equals + 1));
+        if (key.empty() || quoted.size() < 2 || !quoted.starts_with('"') || !quoted.ends_with('"'))
+            return std::nullopt;
+        std::string text;
+        for (std::size_t at = 1; at + 1 < quoted.size(); ++at) {
+            constexpr std::string_view Escaped = "nt\"\\";
+            if (quoted[at] == '"' ||
+                (quoted[at] == '\\' && (at + 2 >= quoted.size() || Escaped.find(quoted[at + 1]) == Escaped.npos)))
+                return std::nullopt;
+            text += quoted[at] != '\\' ? quoted[at] : "\n\t\"\\"[Escaped.find(quoted[++at])];
+        }
+        if (!texts.emplace(key, text).second)
+            return std::nullopt;
+    }
+    return texts;
 }
 
 bool SameNumbers(const std::vector<double>& left, const std::vector<double>& right)
 {
     return std::ranges::equal(left, right,
                               [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); });
+}
+
+/// Each setting of the file is read as it is written, and nothing else is there.
+void ExpectSettings(const VEKSettingRepository& read, const Settings& settings, const std::string& bytes)
+{
+    for (const auto& [name, setting] : settings) {
+        const VEKSettingValue* value = read.Find(name);
+        ASSERT_TRUE(value) << name << " in " << bytes;
+        EXPECT_TRUE(SameNumbers(value->numbers, setting.numbers)) << name << " in " << bytes;
+        EXPECT_EQ(value->texts, setting.texts) << name << " in " << bytes;
+    }
 }
 
 class SpoiltFiles : public Test
@@ -90,20 +164,18 @@ TEST_F(SpoiltFiles, ACatalogIsReadAsWrittenOrRefusedByName)
         const HRESULT loaded = VEKMsgCatalog::Load(name, diagnostic);
         ASSERT_EQ(VEKReadFile(path), bytes);
         fs::remove(path);
+        const std::optional<std::map<std::string, std::string>> texts = TextsIn(bytes);
         if (FAILED(loaded)) {
             ASSERT_THAT(diagnostic.Str(), StartsWith(path + ":")) << bytes;
+            ASSERT_FALSE(texts) << "a sound catalog is refused: " << diagnostic << "\n" << bytes;
             ++refused;
             return;
         }
-        ASSERT_TRUE(Mutations::IsSoundText(bytes)) << bytes;
-        std::istringstream lines(bytes);
-        for (std::string line; std::getline(lines, line);) {
-            const std::size_t first = line.find_first_not_of(" \t\r");
-            if (first == std::string::npos || line[first] == '#')
-                continue;
-            std::string key = line.substr(first, line.find('=') - first);
-            key.erase(key.find_last_not_of(" \t\r") + 1);
-            ASSERT_TRUE(VEKMsgCatalog::Find(name, key)) << key << " in " << bytes;
+        ASSERT_TRUE(texts) << "a catalog that breaks the rules is read: " << bytes;
+        for (const auto& [key, text] : *texts) {
+            const VEKUnicodeString* found = VEKMsgCatalog::Find(name, key.c_str());
+            ASSERT_TRUE(found) << key << " in " << bytes;
+            ASSERT_EQ(found->Str(), text) << key << " in " << bytes;
         }
     });
     Mutations::Tell("catalogs", tried, refused);
@@ -117,7 +189,8 @@ const std::vector<std::string> SettingSeeds = {
   <setting name="WorkOnSupport3DLabels"><text>L</text><text>W</text><text>H</text></setting>
 </settings>)",
     "<?xml version=\"1.0\"?>\n<settings><setting name=\"A\" locked=\"false\"><number>-1e-3</number><number>7</number>"
-    "</setting><setting name=\"caf\xC3\xA9\"><text>a &amp; &lt;b&gt; &#xE9;</text><text><![CDATA[x<y]]></text>"
+    "</setting><setting name=\"caf\xC3\xA9\"><text>a &amp; &lt;b&gt; &#xE9;</text><text> <![CDATA[x<y]]> <!-- c --> "
+    "</text>"
     "</setting><!-- note --><setting name=\"Empty\"/></settings>\n",
 };
 
@@ -160,6 +233,12 @@ const std::vector<std::string> SettingTokens = {
     "1e999",
 };
 
+const Mutations::Words SettingWords = {
+    {"settings", "setting", "number", "text", "Setting", "value", "note"},
+    {"name", "locked", "Locked", "type", "Name"},
+    {"true", "false", "maybe", "1", "yes", "A", "TMDeviation", "", "a b", "x\ty", "\r\n", "&#9;", "&nbsp;", "&#xD800;"},
+};
+
 /// After a read, the file is as it was and nothing else has come beside it.
 void ExpectUntouched(const fs::path& path, const std::string& bytes, const std::vector<fs::path>& before)
 {
@@ -171,33 +250,29 @@ TEST_F(SpoiltFiles, AUsersSettingsAreReadAsWrittenOrRefusedByName)
 {
     const std::string path = PrivateSettings::UserFile("Spoilt");
     fs::create_directories(fs::path(path).parent_path());
-    Mutations mutations(SettingTokens);
+    Mutations mutations(SettingTokens, {}, SettingWords);
     int refused = 0;
     const int tried = mutations.Run(SettingSeeds, Count, [&](const std::string& bytes, int) {
         Mutations::Put(path, bytes);
         const std::vector<fs::path> before = Entries(folder);
         VEKSettingRepository read("Spoilt");
         ExpectUntouched(path, bytes, before);
+        const std::optional<Settings> settings = SettingsIn(bytes);
         if (!read.GetDiagnostic().empty()) {
             ASSERT_THAT(read.GetDiagnostic(), StartsWith(path + ":")) << bytes;
+            ASSERT_FALSE(settings) << "a sound file is refused: " << read.GetDiagnostic() << "\n" << bytes;
             ASSERT_EQ(read.Save(), E_FAIL);
             ExpectUntouched(path, bytes, before);
             ++refused;
             return;
         }
-        ASSERT_TRUE(Mutations::IsSoundText(bytes)) << bytes;
+        ASSERT_TRUE(settings) << "a file that breaks the rules is read: " << bytes;
+        ExpectSettings(read, *settings, bytes);
         // What was read is written back whole, and read again the same.
-        const auto names = SettingsIn(bytes);
         ASSERT_EQ(read.Save(), S_OK) << read.GetDiagnostic();
         VEKSettingRepository again("Spoilt");
         ASSERT_EQ(again.GetDiagnostic(), "");
-        for (const auto& [name, locked] : names) {
-            const VEKSettingValue* value = read.Find(name);
-            ASSERT_TRUE(value) << name << " in " << bytes;
-            ASSERT_TRUE(again.Find(name)) << name;
-            EXPECT_TRUE(SameNumbers(again.Find(name)->numbers, value->numbers)) << name;
-            EXPECT_EQ(again.Find(name)->texts, value->texts) << name;
-        }
+        ExpectSettings(again, *settings, bytes);
     });
     Mutations::Tell("user settings", tried, refused);
     EXPECT_GT(refused, 0);
@@ -208,27 +283,34 @@ TEST_F(SpoiltFiles, AnAdministratorsSettingsAreReadAsWrittenOrRefusedByName)
 {
     const std::string path = PrivateSettings::AdministratorFile("Spoilt");
     fs::create_directories(fs::path(path).parent_path());
-    Mutations mutations(SettingTokens);
+    Mutations mutations(SettingTokens, {}, SettingWords);
     int refused = 0;
     const int tried = mutations.Run(SettingSeeds, Count, [&](const std::string& bytes, int) {
         Mutations::Put(path, bytes);
         const std::vector<fs::path> before = Entries(folder);
         VEKSettingRepository read("Spoilt");
         ExpectUntouched(path, bytes, before);
-        if (!read.GetDiagnostic().empty()) {
-            ASSERT_THAT(read.GetDiagnostic(), StartsWith(path + ":")) << bytes;
-            ++refused;
-            return;
-        }
-        ASSERT_TRUE(Mutations::IsSoundText(bytes)) << bytes;
-        for (const auto& [name, locked] : SettingsIn(bytes)) {
-            ASSERT_TRUE(read.Find(name)) << name << " in " << bytes;
+        const std::optional<Settings> settings = SettingsIn(bytes);
+        const auto isLocked = [&](const std::string& name) {
             VEKSettingInfo info;
             char lock = 0;
             read.GetInfo(name, &info);
             info.GetLock(&lock);
-            EXPECT_EQ(lock == VEKSettingInfo::Locked, locked) << name << " in " << bytes;
+            return lock == VEKSettingInfo::Locked;
+        };
+        if (!read.GetDiagnostic().empty()) {
+            ASSERT_THAT(read.GetDiagnostic(), StartsWith(path + ":")) << bytes;
+            ASSERT_FALSE(settings) << "a sound file is refused: " << read.GetDiagnostic() << "\n" << bytes;
+            // Whatever it locked stays locked.
+            ASSERT_TRUE(isLocked("TMDeviation"));
+            ASSERT_EQ(read.Write("TMDeviation", {{1}}), E_FAIL);
+            ++refused;
+            return;
         }
+        ASSERT_TRUE(settings) << "a file that breaks the rules is read: " << bytes;
+        ExpectSettings(read, *settings, bytes);
+        for (const auto& [name, setting] : *settings)
+            EXPECT_EQ(isLocked(name), setting.locked) << name << " in " << bytes;
     });
     Mutations::Tell("administrator's settings", tried, refused);
     EXPECT_GT(refused, 0);

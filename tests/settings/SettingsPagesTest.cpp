@@ -180,6 +180,26 @@ TEST_F(SettingsPages, LockedSettingsCannotBeChanged)
     EXPECT_TRUE(user.Type("SectionListUser", "A"));
 }
 
+TEST_F(SettingsPages, ARefusedAdministratorsFileLocksEverySettingOfItsRepository)
+{
+    for (const char* repository : {General, Support, "TorvaneShape"})
+        PrivateSettings::Administer(repository, "<setting name='TMDeviation' Locked='true'/>");
+    OfferEveryBlock();
+    Open();
+
+    for (const Field& field : Fields)
+        EXPECT_FALSE(Edit(field)) << field.widget;
+    ExpectAll(&Field::byDefault);
+    EXPECT_FALSE(user.Type("SectionListAdmin", "A"));
+    EXPECT_FALSE(user.Type("ThirdDirEdt", "A"));
+    editor.Reset();
+    editor.Cancel();
+    editor.Commit();
+    ExpectAll(&Field::byDefault);
+    for (const char* repository : {General, Support})
+        EXPECT_FALSE(VEKReadFile(PrivateSettings::UserFile(repository))) << repository;
+}
+
 TEST_F(SettingsPages, OpeningChangesNoSetting)
 {
     for (const int distortions : {1, 0}) {

@@ -6,9 +6,11 @@
 #include <quorlith/services/VEKKFLUIStandardServices.h>
 #include <support/Mutations.h>
 #include <support/Session.h>
+#include <support/SmallXml.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <regex>
+#include <optional>
 
 using namespace testing;
 namespace fs = std::filesystem;
@@ -19,14 +21,52 @@ constexpr int Count = 1500;
 constexpr const char* Type = "3DModelingDefaultValues";
 constexpr const char* FileName = "3DModelingDefaultValues.xml";
 
-/// How many groups and values the file holds outside its comments and CDATA sections.
-long NodesIn(std::string bytes)
+/// A group or a value, as the rules of standards let a file give it.
+struct Node
 {
-    static const std::regex comment(R"re(<!--[^]*?-->|<!\[CDATA\[[^]*?\]\]>)re");
-    // A tag stands after another or after white space; one in an attribute's value is no node.
-    static const std::regex node(R"re((^|[>\s])<(group|value)[\s/>])re");
-    bytes = std::regex_replace(bytes, comment, "");
-    return std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), node), std::sregex_iterator());
+    std::string name;
+    bool isValue = false;
+    std::string type;
+    std::string text;
+    std::vector<Node> children;
+
+    bool operator==(const Node&) const = default;
+};
+
+constexpr int DeepestLevel = 64;
+
+bool ReadNodes(const SmallXml::Element& element, int level, std::vector<Node>& oNodes)
+{
+    if (!SmallXml::IsBlank(element.text))
+        return false;
+    for (const SmallXml::Element& child : element.children) {
+        const std::string* name = child.Attribute("name");
+        const std::string* type = child.Attribute("type");
+        const bool isValue = child.name == "value";
+        if ((!isValue && child.name != "group") || level > DeepestLevel || !name || name->empty() ||
+            std::ranges::any_of(oNodes, [&](const Node& node) { return node.name == *name; }) ||
+            child.attributes.size() != 1u + (type ? 1 : 0) || (type && !isValue))
+            return false;
+        Node& node = oNodes.emplace_back(Node{*name, isValue, type ? *type : "text", {}, {}});
+        if (isValue) {
+            if (!child.children.empty())
+                return false;
+            node.text = child.text;
+        } else if (!ReadNodes(child, level + 1, node.children)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The groups and values of a standard, read as XML and the rules of standards read them; nothing when it breaks one.
+std::optional<std::vector<Node>> NodesIn(const std::string& bytes)
+{
+    const std::optional<SmallXml::Element> root = Mutations::IsSoundText(bytes) ? SmallXml::Parse(bytes) : std::nullopt;
+    std::vector<Node> nodes;
+    if (!root || root->name != "standard" || !root->attributes.empty() || !ReadNodes(*root, 1, nodes))
+        return std::nullopt;
+    return nodes;
 }
 
 class SpoiltStandard : public Session
@@ -53,7 +93,8 @@ TEST_F(SpoiltStandard, IsReadAsWrittenOrRefusedByName)
   </group>
 </standard>)",
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- team -->\n<standard><group name=\"caf\xC3\xA9\"><value "
-        "name=\"Text\">a &amp; b &#xE9; <![CDATA[<x>]]></value><value name=\"Empty\"/><group name=\"Deep\"><group "
+        "name=\"Text\">a &amp; b &#xE9; <![CDATA[<x>]]> <!-- c --> </value><value name=\"Empty\"/><group "
+        "name=\"Deep\"><group "
         "name=\"Deeper\"/></group></group></standard>\n",
     };
     Mutations mutations({"<",
@@ -80,23 +121,31 @@ TEST_F(SpoiltStandard, IsReadAsWrittenOrRefusedByName)
                          " name=\"Current\"",
                          " Name=\"x\"",
                          " unit=\"mm\"",
-                         "<setting/>"});
+                         "<setting/>"},
+                        {},
+                        {{"standard", "group", "value", "Group", "b", "setting"},
+                         {"name", "type", "Name", "unit"},
+                         {"Current", "Offset", "Distance", "length", "boolean", "", "Yes", "a b", "x\ty", "&#9;",
+                          "a & b", "&bogus;", "&#0;"}});
     int refused = 0;
     const int tried = mutations.Run(seeds, Count, [&](const std::string& bytes, int) {
         Mutations::Put(file, bytes);
         const HRESULT loaded = manager->LoadStandard(FileName, Type);
         ASSERT_EQ(VEKReadFile(file), bytes);
+        const std::optional<std::vector<Node>> nodes = NodesIn(bytes);
         if (FAILED(loaded)) {
             ASSERT_THAT(manager->GetDiagnostic().Str(), StartsWith(file.string() + ":")) << bytes;
+            ASSERT_FALSE(nodes) << "a sound standard is refused: " << manager->GetDiagnostic() << "\n" << bytes;
             ++refused;
             return;
         }
-        ASSERT_TRUE(Mutations::IsSoundText(bytes)) << bytes;
-        // Saved, the standard holds every group and value of the file, and reads back as it was saved.
+        ASSERT_TRUE(nodes) << "a standard that breaks the rules is read: " << bytes;
+        ASSERT_EQ(manager->GetDiagnostic(), "");
+        // Saved, the standard holds every group and value of the file as it was, and reads back as it was saved.
         fs::remove(copy);
         ASSERT_EQ(manager->SaveStandard(std::string(Type) + ":" + FileName, copy), S_OK);
         const std::string saved = *VEKReadFile(copy);
-        ASSERT_EQ(NodesIn(saved), NodesIn(bytes)) << bytes;
+        ASSERT_TRUE(NodesIn(saved) == nodes) << bytes << "\nsaved as\n" << saved;
         Mutations::Put(file, saved);
         ASSERT_EQ(manager->LoadStandard(FileName, Type), S_OK) << manager->GetDiagnostic();
         fs::remove(copy);

@@ -425,6 +425,23 @@ TEST_F(Standards, CancelledPanelEditsAreNeitherReadNorSavedLater)
     EXPECT_THAT(VEKReadFile(file), Optional(AllOf(HasSubstr(">Yes<"), HasSubstr(">2cm<"))));
 }
 
+TEST_F(Standards, ARefusedReloadDropsTheEditsAndASoundOneClearsTheDiagnostic)
+{
+    auto* room = new VEKDlgFrame(MainWindow(), "Standards");
+    VEKStandardEditor::CreatePanel(TopObject(1), room);
+    user.Type("TvrFrame3", 35);
+    VEKReplaceFile(file, "<standard>");
+    EXPECT_EQ(VEKStandardEditor::Cancel(*Manager(), "3DModelingDefaultValues.xml", "3DModelingDefaultValues"), E_FAIL);
+    EXPECT_EQ(Text("Size"), "none") << "neither the cancelled edit nor the old standard";
+    EXPECT_EQ(Standard::SetBooleanValue("Current", VEKTrue), E_FAIL);
+    EXPECT_EQ(VEKReadFile(file), "<standard>");
+
+    VEKReplaceFile(file, TeamStandard);
+    EXPECT_EQ(VEKStandardEditor::Cancel(*Manager(), "3DModelingDefaultValues.xml", "3DModelingDefaultValues"), S_OK);
+    EXPECT_EQ(Manager()->GetDiagnostic(), "");
+    EXPECT_EQ(Text("Size"), "2cm");
+}
+
 /// A standard value that claims to stand under any path.
 struct ValueAt : VEKIStandardUIObject
 {
