@@ -128,6 +128,16 @@ protected:
         }
     }
 
+    /// Every field shows its default, and no field nor list of the administrator can be edited.
+    void ExpectAllLockedAtTheirDefaults()
+    {
+        for (const Field& field : Fields)
+            EXPECT_FALSE(Edit(field)) << field.widget;
+        ExpectAll(&Field::byDefault);
+        EXPECT_FALSE(user.Type("SectionListAdmin", "A"));
+        EXPECT_FALSE(user.Type("ThirdDirEdt", "A"));
+    }
+
     VEKWeak<VEKEditorPage> room;
     SettingsEditor editor;
 };
@@ -172,11 +182,7 @@ TEST_F(SettingsPages, LockedSettingsCannotBeChanged)
     OfferEveryBlock();
     Open();
 
-    for (const Field& field : Fields)
-        EXPECT_FALSE(Edit(field)) << field.widget;
-    ExpectAll(&Field::byDefault);
-    EXPECT_FALSE(user.Type("SectionListAdmin", "A"));
-    EXPECT_FALSE(user.Type("ThirdDirEdt", "A"));
+    ExpectAllLockedAtTheirDefaults();
     EXPECT_TRUE(user.Type("SectionListUser", "A"));
 }
 
@@ -187,11 +193,7 @@ TEST_F(SettingsPages, ARefusedAdministratorsFileLocksEverySettingOfItsRepository
     OfferEveryBlock();
     Open();
 
-    for (const Field& field : Fields)
-        EXPECT_FALSE(Edit(field)) << field.widget;
-    ExpectAll(&Field::byDefault);
-    EXPECT_FALSE(user.Type("SectionListAdmin", "A"));
-    EXPECT_FALSE(user.Type("ThirdDirEdt", "A"));
+    ExpectAllLockedAtTheirDefaults();
     editor.Reset();
     editor.Cancel();
     editor.Commit();
