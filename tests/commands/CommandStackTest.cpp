@@ -332,6 +332,19 @@ TEST_F(CommandStack, ACommandWhoseFeatureWentBeforeItsTurnNeverStarts)
     EXPECT_EQ(Stack().GetSize(), 1);
     EXPECT_THAT(user.PanelNames(), ElementsAre("SpinePanel"));
     EXPECT_THAT(caller->calls, ElementsAre("suspended", "resumed"));
+
+    // Asked for from the field while the geometry filter is on, it gives the filter back though it never starts.
+    VEKCheckHeader* filter = VEKOznSelectionModeHeader::Find("USMHGeometry");
+    filter->SetCheck(1, VEKCheckHeader::Silently);
+    const VEKISpecObject_var edited = build.Make("KFLSpine", VEKBodyBuilder::Point({2, 0, 0}));
+    {
+        const VEKTransaction transaction;
+        Send({Request::Edit, edited, "KFLSpine", ""});
+        VEKPyvUtilitiesServices::Remove(edited);
+    }
+    EXPECT_EQ(Active(), caller);
+    EXPECT_TRUE(filter->IsChecked());
+    EXPECT_THAT(caller->calls, ElementsAre("suspended", "resumed", "suspended", "resumed"));
 }
 
 TEST_F(CommandStack, ACommandWhoseFeatureWentWhileItWaitedLeavesNoStateBehind)

@@ -139,6 +139,13 @@ void VEKGuiCommandStack::Increase(VEKDialogState* state, VEKISpecObject_var feat
         _features.Append(std::move(feature));
 }
 
+void VEKGuiCommandStack::GiveBackGeometricFilter()
+{
+    if (VEKCheckHeader* filter = FindGeometryFilter(); filter && _geometricFilterWasOn)
+        filter->SetCheck(1, VEKCheckHeader::Notifying);
+    _geometricFilterWasOn = false;
+}
+
 void VEKGuiCommandStack::Increase(VEKISpecObject_var feature, int reset, const char* name, const char* icon,
                                   std::uint64_t behavior)
 {

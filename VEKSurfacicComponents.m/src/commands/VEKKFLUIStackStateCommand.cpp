@@ -216,6 +216,9 @@ void VEKKFLUIStackStateCommand::EnterStage(Stage stage)
         RestoreInitialWorkbench();
         _savedActivePath = nullptr;
         GetStack()->DecreaseState();
+    } else if (IsStartedOnTheFly()) {
+        // Its start would have switched the geometry filter back on, and its end forgotten that it was on.
+        GetStack()->GiveBackGeometricFilter();
     }
     RequestStatusChange(VEKCommandMsgCancel);
 }
