@@ -174,6 +174,9 @@ void RestChecks::Before(Action action)
         chain.interactiveSetBefore = editor->GetISO() ? editor->GetISO()->GetSize() : 0;
         chain.partBefore.reset();
         chain.highlightedBefore = HighlightsOf(*editor);
+        chain.featuresBefore.clear();
+        for (const VEKISpecObject_var& feature : PartPicture::FeaturesOf(PartOf(*editor)))
+            chain.featuresBefore.insert(feature->GetName().Str());
         if (action == Action::MayStart && editor == current)
             chain.partBefore = PartPicture(PartOf(*editor), FeaturesOf(ChainOf(*editor)));
     }
@@ -217,11 +220,14 @@ void RestChecks::FollowChains()
             chain.partAtStart[commands.back()] = *chain.partBefore;
         // Several commands made in one action start after it, and found what was highlighted before it.
         for (const VEKCommand* command : commands)
-            if (std::ranges::count(before, command) == 0)
+            if (std::ranges::count(before, command) == 0) {
                 chain.highlightedAtStart.try_emplace(command, chain.highlightedBefore);
+                chain.featuresAtStart.try_emplace(command, chain.featuresBefore);
+            }
         const auto gone = [&commands](const auto& entry) { return std::ranges::count(commands, entry.first) == 0; };
         std::erase_if(chain.partAtStart, gone);
         std::erase_if(chain.highlightedAtStart, gone);
+        std::erase_if(chain.featuresAtStart, gone);
     }
 }
 
@@ -304,17 +310,16 @@ std::optional<std::string> RestChecks::CheckResumed(const VEKFrmEditor& editor, 
         if (HoldsRemoved(*path))
             return what + "a removed feature is still highlighted: " + Describe(*path);
         // The editor highlights what it selects.
-        if (!found->second.contains(Describe(*path, false)) && !taken.Contains(LastFeatureOn(*path)) &&
+        // What the ended command made it may have handed to the field, which kept the highlight.
+        const VEKISpecObject_var left = LastFeatureOn(*path);
+        const bool isMadeSince = left && !chain.featuresAtStart.at(ended).contains(left->GetName().Str());
+        if (!found->second.contains(Describe(*path, false)) && !taken.Contains(left) && !isMadeSince &&
             !(editor.GetCSO() && editor.GetCSO()->IsMember(path))) {
             std::string inputs;
             for (const VEKISpecObject_var& input : taken)
-                inputs += " " + (input ? input->GetName().Str() : std::string("null"));
-            std::string all;
-            for (const std::string& t : found->second)
-                all += " [" + t + "]";
-            return what + Describe(*path) +
-                   " is still highlighted, which the resumed command did not take; inputs:" + inputs +
-                   "; at start:" + all;
+                inputs += " " + input->GetName().Str();
+            return what + Describe(*path) + (left ? " (" + left->GetType().Str() + ")" : std::string()) +
+                   " is still highlighted, which it did not take; it works on" + inputs;
         }
     }
     return std::nullopt;

@@ -17,7 +17,7 @@ class VEKFrmEditor;
 /// command made, no feature points to a removed one or to a sub-element of one. A command that the user cancelled,
 /// alone or on top of others, left its part as it found it. A window closed under a chain of commands took every trace
 /// of them along. When a stacked command ends and the one under it resumes, nothing is highlighted that the ended one
-/// added, but for what the resumed one took as its input, and nothing removed is.
+/// added, but for what it made and what the resumed one works on, and nothing removed is.
 ///
 /// It is told of each action before and after; the first broken rule is answered as a text.
 class RestChecks
@@ -72,6 +72,9 @@ private:
         /// The highlighted set before the action, and as each command found it, as the paths' texts.
         std::set<std::string> highlightedBefore;
         std::map<const VEKCommand*, std::set<std::string>> highlightedAtStart;
+        /// The names of the part's features, likewise: what a command made on the fly may hand to the one under it.
+        std::set<std::string> featuresBefore;
+        std::map<const VEKCommand*, std::set<std::string>> featuresAtStart;
     };
 
     void FollowChains();
