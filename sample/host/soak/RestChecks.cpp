@@ -209,8 +209,6 @@ void RestChecks::FollowChains()
         if (!OpenEditors().contains(editor))
             continue;
         const std::vector<VEKCommand*> commands = ChainOf(*editor);
-        for (const VEKISpecObject_var& feature : FeaturesOf(commands))
-            _workedOn.insert(VEKSpecObject::Of(feature));
         _deepestChain = std::max(_deepestChain, static_cast<int>(commands.size()));
         std::vector<const VEKCommand*> before;
         for (const Known& known : chain.before)
@@ -300,6 +298,8 @@ std::optional<std::string> RestChecks::CheckResumed(const VEKFrmEditor& editor, 
     if (found == chain.highlightedAtStart.end() || !highlighted)
         return std::nullopt;
     ++_resumesChecked;
+    for (const VEKISpecObject_var& feature : FeaturesOf({now.back()}))
+        _workedOn.insert(VEKSpecObject::Of(feature));
     const VEKListValVEKISpecObject_var taken = TakenBy(now.back());
     const std::string what =
         "when " + chain.before[now.size()].name + " ended and " + now.back()->GetName().Str() + " resumed, ";

@@ -14,10 +14,10 @@ class SimulatedUser;
 class VEKFrmEditor;
 
 /// What must hold whenever every command has ended: no stack, label, time-out or panel is left, no highlight that a
-/// command made, no feature points to a removed one or to a sub-element of one. A command that the user cancelled,
-/// alone or on top of others, left its part as it found it. A window closed under a chain of commands took every trace
-/// of them along. When a stacked command ends and the one under it resumes, nothing is highlighted that the ended one
-/// added, but for what it made and what the resumed one works on, and nothing removed is.
+/// command made, no feature points to a removed one, nor one that resumed to a sub-element of one. A command that the
+/// user cancelled, alone or on top of others, left its part as it found it. A window closed under a chain of commands
+/// took every trace of them along. When a stacked command ends and the one under it resumes, nothing is highlighted
+/// that the ended one added, but for what it made and what the resumed one works on, and nothing removed is.
 ///
 /// It is told of each action before and after; the first broken rule is answered as a text.
 class RestChecks
@@ -86,8 +86,8 @@ private:
                                                 const Chain& chain);
 
     std::map<const VEKFrmEditor*, Chain> _chains;
-    /// The features that commands worked on since the last rest, known only by their addresses: a sub-element of a
-    /// removed feature is theirs to forget. Any other feature keeps what the removal left it.
+    /// The features of the commands that resumed since the last rest, known only by their addresses: a sub-element of
+    /// a removed feature is theirs to forget. Any other feature keeps what the removal left it.
     std::set<const void*> _workedOn;
     bool _busy = false;
     Action _action = Action::Other;
