@@ -309,8 +309,8 @@ std::optional<std::string> RestChecks::CheckResumed(const VEKFrmEditor& editor, 
             continue;
         if (HoldsRemoved(*path))
             return what + "a removed feature is still highlighted: " + Describe(*path);
-        // The editor highlights what it selects.
-        // What the ended command made it may have handed to the field, which kept the highlight.
+        // What the ended command made it may have handed to a field, which keeps it highlighted; and the editor
+        // highlights what it selects.
         const VEKISpecObject_var left = LastFeatureOn(*path);
         const bool isMadeSince = left && !chain.featuresAtStart.at(ended).contains(left->GetName().Str());
         if (!found->second.contains(Describe(*path, false)) && !taken.Contains(left) && !isMadeSince &&
@@ -319,7 +319,7 @@ std::optional<std::string> RestChecks::CheckResumed(const VEKFrmEditor& editor, 
             for (const VEKISpecObject_var& input : taken)
                 inputs += " " + input->GetName().Str();
             return what + Describe(*path) + (left ? " (" + left->GetType().Str() + ")" : std::string()) +
-                   " is still highlighted, which it did not take; it works on" + inputs;
+                   " is still highlighted, which the resumed command did not take; it works on" + inputs;
         }
     }
     return std::nullopt;
