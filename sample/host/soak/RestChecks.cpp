@@ -152,6 +152,24 @@ VEKListValVEKISpecObject_var TakenBy(VEKCommand* command)
     return taken;
 }
 
+/// The names of the inputs of the command's feature that lead nowhere.
+std::set<std::string> GoneInputsOf(VEKCommand* command)
+{
+    std::set<std::string> names;
+    for (const VEKISpecObject_var& feature : FeaturesOf({command}))
+        for (const VEKISpecObject_var& input : VEKSpecObject::Of(feature)->GetInputs())
+            if (PartPicture::IsGone(input))
+                names.insert(input->GetName().Str());
+    return names;
+}
+
+bool IsNewlyGone(const std::map<const void*, std::set<std::string>>& resumed, const VEKISpecObject_var& feature,
+                 const VEKISpecObject_var& input)
+{
+    const auto found = resumed.find(VEKSpecObject::Of(feature));
+    return found != resumed.end() && !found->second.contains(input->GetName().Str());
+}
+
 } // namespace
 
 bool RestChecks::AnyCommandRuns()
@@ -217,21 +235,23 @@ void RestChecks::FollowChains()
         if (chain.partBefore && commands.size() == before.size() + 1 && IsPrefixOf(before, commands))
             chain.partAtStart[commands.back()] = *chain.partBefore;
         // Several commands made in one action start after it, and found what was highlighted before it.
-        for (const VEKCommand* command : commands)
+        for (VEKCommand* command : commands)
             if (std::ranges::count(before, command) == 0) {
                 chain.highlightedAtStart.try_emplace(command, chain.highlightedBefore);
                 chain.featuresAtStart.try_emplace(command, chain.featuresBefore);
+                chain.goneAtStart.try_emplace(command, GoneInputsOf(command));
             }
         const auto gone = [&commands](const auto& entry) { return std::ranges::count(commands, entry.first) == 0; };
         std::erase_if(chain.partAtStart, gone);
         std::erase_if(chain.highlightedAtStart, gone);
         std::erase_if(chain.featuresAtStart, gone);
+        std::erase_if(chain.goneAtStart, gone);
     }
 }
 
 std::optional<std::string> RestChecks::CheckRest(const SimulatedUser& user)
 {
-    const std::set<const void*> workedOn = std::exchange(_workedOn, {});
+    const std::map<const void*, std::set<std::string>> resumed = std::exchange(_resumed, {});
     if (const std::vector<VEKDlgDialog*> panels = CommandPanels(user); !panels.empty())
         return "a panel is still open: " + panels.front()->GetName().Str();
     if (!user.StackLines().empty())
@@ -248,8 +268,8 @@ std::optional<std::string> RestChecks::CheckRest(const SimulatedUser& user)
                     return NameOf(element.Get()) + " is still highlighted, but not selected";
         for (const VEKISpecObject_var& feature : PartPicture::FeaturesOf(PartOf(*editor)))
             for (const VEKISpecObject_var& input : VEKSpecObject::Of(feature)->GetInputs())
-                if (input && (input->IsRemoved() ||
-                              (PartPicture::IsGone(input) && workedOn.contains(VEKSpecObject::Of(feature)))))
+                if (input &&
+                    (input->IsRemoved() || (PartPicture::IsGone(input) && IsNewlyGone(resumed, feature, input))))
                     return feature->GetName().Str() + " points to " + input->GetName().Str() +
                            (input->IsRemoved() ? ", which is removed" : ", a sub-element of a removed feature");
     }
@@ -298,8 +318,9 @@ std::optional<std::string> RestChecks::CheckResumed(const VEKFrmEditor& editor, 
     if (found == chain.highlightedAtStart.end() || !highlighted)
         return std::nullopt;
     ++_resumesChecked;
-    for (const VEKISpecObject_var& feature : FeaturesOf({now.back()}))
-        _workedOn.insert(VEKSpecObject::Of(feature));
+    if (const auto gone = chain.goneAtStart.find(now.back()); gone != chain.goneAtStart.end())
+        for (const VEKISpecObject_var& feature : FeaturesOf({now.back()}))
+            _resumed.try_emplace(VEKSpecObject::Of(feature), gone->second);
     const VEKListValVEKISpecObject_var taken = TakenBy(now.back());
     const std::string what =
         "when " + chain.before[now.size()].name + " ended and " + now.back()->GetName().Str() + " resumed, ";

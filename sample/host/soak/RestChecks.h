@@ -75,6 +75,8 @@ private:
         /// The names of the part's features, likewise: what a command made on the fly may hand to the one under it.
         std::set<std::string> featuresBefore;
         std::map<const VEKCommand*, std::set<std::string>> featuresAtStart;
+        /// The inputs that led nowhere already when each command started, by name.
+        std::map<const VEKCommand*, std::set<std::string>> goneAtStart;
     };
 
     void FollowChains();
@@ -86,9 +88,10 @@ private:
                                                 const Chain& chain);
 
     std::map<const VEKFrmEditor*, Chain> _chains;
-    /// The features of the commands that resumed since the last rest, known only by their addresses: a sub-element of
-    /// a removed feature is theirs to forget. Any other feature keeps what the removal left it.
-    std::set<const void*> _workedOn;
+    /// The features of the commands that resumed since the last rest, known only by their addresses, with the inputs
+    /// that led nowhere already when their commands started: a sub-element of a feature removed since is theirs to
+    /// forget. Any other feature keeps what the removal left it.
+    std::map<const void*, std::set<std::string>> _resumed;
     bool _busy = false;
     Action _action = Action::Other;
     long _restsChecked = 0;
