@@ -29,6 +29,19 @@ using testing::IsEmpty;
 using Names = std::vector<std::string>;
 using Request = VEKGuiCommandStackInfo;
 
+/// A command that highlights a feature while its graph is built, as an edition shows what it edits.
+class HighlightingSpineCommand : public SpineCommand
+{
+public:
+    using SpineCommand::SpineCommand;
+    void BuildGraph() override
+    {
+        SpineCommand::BuildGraph();
+        AddInHSO(shown);
+    }
+    static inline VEKISpecObject_var shown;
+};
+
 class CommandStack : public SpineSession
 {
 protected:
@@ -332,6 +345,33 @@ TEST_F(CommandStack, ACommandWhoseFeatureWentBeforeItsTurnNeverStarts)
     EXPECT_EQ(Stack().GetSize(), 1);
     EXPECT_THAT(user.PanelNames(), ElementsAre("SpinePanel"));
     EXPECT_THAT(caller->calls, ElementsAre("suspended", "resumed"));
+
+    // Asked for from the field while the geometry filter is on, it gives the filter back though it never starts.
+    VEKCheckHeader* filter = VEKOznSelectionModeHeader::Find("USMHGeometry");
+    filter->SetCheck(1, VEKCheckHeader::Silently);
+    const VEKISpecObject_var edited = build.Make("KFLSpine", VEKBodyBuilder::Point({2, 0, 0}));
+    {
+        const VEKTransaction transaction;
+        Send({Request::Edit, edited, "KFLSpine", ""});
+        VEKPyvUtilitiesServices::Remove(edited);
+    }
+    EXPECT_EQ(Active(), caller);
+    EXPECT_TRUE(filter->IsChecked());
+    EXPECT_THAT(caller->calls, ElementsAre("suspended", "resumed", "suspended", "resumed"));
+}
+
+TEST_F(CommandStack, WhatAStackedCommandHighlightsAsItIsBuiltGoesWithIt)
+{
+    Start();
+    HighlightingSpineCommand::shown = build.Point();
+    {
+        const VEKTransaction transaction;
+        new HighlightingSpineCommand(nullptr, VEKCommandModeStacked);
+    }
+    HighlightingSpineCommand::shown = nullptr;
+    ASSERT_THAT(NamesIn(editor->GetHSO()), ElementsAre("Point.1"));
+    ASSERT_TRUE(user.PressCancel());
+    EXPECT_THAT(NamesIn(editor->GetHSO()), IsEmpty());
 }
 
 TEST_F(CommandStack, ACommandWhoseFeatureWentWhileItWaitedLeavesNoStateBehind)

@@ -129,17 +129,27 @@ TEST_F(WaitingCommand, AFieldThatStillShowsARemovedFeatureStartsNoEditionOfIt)
 
 TEST_F(WaitingCommand, WhoseInputWentResumesWithoutItsTextLabelOrHighlight)
 {
-    const Feature point = build.Point({0, 5, 0});
-    ASSERT_TRUE(user.Start("VEKTorvaneLine"));
-    ASSERT_TRUE(user.Pick(point));
-    ASSERT_TRUE(user.ChooseFromMenu("SecondPoint", "Create Point"));
-    Delete(point);
-    FinishPoint();
-    EXPECT_THAT(Chain(), ElementsAre("Line"));
-    EXPECT_EQ(user.TextOf("FirstPoint"), "No selection");
-    EXPECT_EQ(user.TextOf("SecondPoint"), "Point.2");
-    EXPECT_THAT(Highlighted(), ElementsAre("Point.2"));
-    EXPECT_THAT(DrawnTexts(*viewer), ElementsAre("Second point"));
+    // The first point is a point that the user removes, or a vertex of a curve that the user removes.
+    for (const bool isVertex : {false, true}) {
+        SCOPED_TRACE(isVertex ? "a vertex of a removed curve" : "a removed point");
+        const Feature removed = isVertex ? build.Curve({{0, 5, 0}, {0, 9, 0}}) : build.Point({0, 5, 0});
+        ASSERT_TRUE(user.Start("VEKTorvaneLine"));
+        ASSERT_TRUE(isVertex ? user.Pick(PartBuilder::PathOf(removed, PartBuilder::Access(removed, 0, 1)))
+                             : user.Pick(removed));
+        ASSERT_NE(user.TextOf("FirstPoint"), "No selection");
+        ASSERT_TRUE(user.ChooseFromMenu("SecondPoint", "Create Point"));
+        Delete(removed);
+        FinishPoint();
+        EXPECT_THAT(Chain(), ElementsAre("Line"));
+        EXPECT_EQ(user.TextOf("FirstPoint"), "No selection");
+        const std::string point = user.TextOf("SecondPoint");
+        EXPECT_THAT(Highlighted(), ElementsAre(point));
+        EXPECT_THAT(DrawnTexts(*viewer), ElementsAre("Second point"));
+        auto* line = dynamic_cast<VEKZEBUIPanelStateCmd*>(ActiveCommand());
+        ASSERT_TRUE(line);
+        EXPECT_EQ(InputOf(line->GiveMyFeature(), "FirstPoint"), "nothing");
+        ASSERT_TRUE(user.PressCancel());
+    }
 }
 
 TEST_F(WaitingCommand, WhoseEditedFeatureWasReplacedEndsAndItsUsersKeepTheReplacement)

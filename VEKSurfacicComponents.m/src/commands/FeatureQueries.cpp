@@ -9,12 +9,15 @@
 #include <model/VEKModifyShowAttribut.h>
 #include <quorlith/commands/VEKSurfacicUIStateCommand.h>
 #include <quorlith/services/VEKGuiBasicUtilitiesServices.h>
+#include <scene/VEKPathElement.h>
 #include <shape/VEKIInputDescription.h>
 #include <shape/VEKIKFLFeatureType.h>
 #include <shape/VEKIKFLMultiSel.h>
 #include <shape/VEKIKvo3DBehavior.h>
 #include <shape/VEKPyvInputDescriptionSwitch.h>
 #include <shape/VEKYekEnvValueManager.h>
+
+#include <algorithm>
 
 namespace FeatureQueries {
 
@@ -45,6 +48,11 @@ void Dispatch(const VEKIModelEvents_var& feature, VEKNotification&& event)
 bool IsAlive(const VEKISpecObject_var& feature)
 {
     return feature && !feature->IsRemoved();
+}
+
+bool IsGone(const VEKPathElement& path)
+{
+    return std::ranges::any_of(path, [](const VEKISpecObject_var& object) { return object && object->IsRemoved(); });
 }
 
 bool IsOfType(const VEKISpecObject_var& feature, const char* lateType)

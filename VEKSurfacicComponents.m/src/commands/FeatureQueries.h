@@ -14,6 +14,8 @@ namespace FeatureQueries {
 inline constexpr int WithChildren = 1;
 
 bool IsAlive(const VEKISpecObject_var& feature);
+/// A path leads nowhere once any feature on it is removed: a sub-element goes with what it is a part of.
+bool IsGone(const VEKPathElement& path);
 bool IsOfType(const VEKISpecObject_var& feature, const char* lateType);
 bool IsMultiSelection(const VEKISpecObject_var& feature);
 bool IsDatum(const VEKISpecObject_var& feature);

@@ -1,5 +1,6 @@
 #include <quorlith/commands/VEKGuiCommandStack.h>
 
+#include "FeatureQueries.h"
 #include "GeometryFilter.h"
 #include "VEKGuiCommandStackPanel.h"
 
@@ -64,12 +65,6 @@ VEKCommand* StartCreation(const VEKGuiCommandStackInfo& request, const VEKIConta
                                       VEKIKFLRunCommand::Stacked);
 }
 
-/// A field may still show a feature that the user has removed since.
-bool IsInItsPart(const VEKISpecObject_var& feature)
-{
-    return feature && !feature->IsRemoved();
-}
-
 VEKCommand* StartEdition(const VEKISpecObject_var& feature)
 {
     VEKIKFLRunCommand_var runner = GetVEKIKFLRunCommandInterface(feature);
@@ -128,8 +123,8 @@ void VEKGuiCommandStack::StartCommand(VEKCommand* from, VEKNotification* notific
     VEKCommand* started = nullptr;
     if (request.GetCreationMode() == VEKGuiCommandStackInfo::Create)
         started = StartCreation(request, container, info);
-    else if (request.GetCreationMode() == VEKGuiCommandStackInfo::Edit && IsInItsPart(request.GetFeature()))
-        started = StartEdition(request.GetFeature());
+    else if (request.GetCreationMode() == VEKGuiCommandStackInfo::Edit && FeatureQueries::IsAlive(request.GetFeature()))
+        started = StartEdition(request.GetFeature()); // A field may still show a feature that was removed since.
 
     if (auto* callee = dynamic_cast<VEKZEBUIStateCommand*>(started); callee && caller) {
         callee->SetWorkingPath(caller->GetWorkingPath().Get());
@@ -142,6 +137,13 @@ void VEKGuiCommandStack::Increase(VEKDialogState* state, VEKISpecObject_var feat
     _states.Append(state);
     if (feature)
         _features.Append(std::move(feature));
+}
+
+void VEKGuiCommandStack::GiveBackGeometricFilter()
+{
+    if (VEKCheckHeader* filter = FindGeometryFilter(); filter && _geometricFilterWasOn)
+        filter->SetCheck(1, VEKCheckHeader::Notifying);
+    _geometricFilterWasOn = false;
 }
 
 void VEKGuiCommandStack::Increase(VEKISpecObject_var feature, int reset, const char* name, const char* icon,

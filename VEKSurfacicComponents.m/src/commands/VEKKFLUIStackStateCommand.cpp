@@ -3,6 +3,7 @@
 #include <quorlith/commands/VEKKFLUIStackStateCommand.h>
 
 #include "CurrentWarningManager.h"
+#include "FeatureQueries.h"
 #include "GeometryFilter.h"
 #include "StackedResults.h"
 
@@ -25,8 +26,10 @@
 #include <shape/VEKIAnalysisSelection.h>
 #include <shape/VEKIApplyTvrParmToMultiple.h>
 #include <shape/VEKIKvo3DBehavior.h>
+#include <shape/VEKIKvoBRep.h>
 #include <shape/VEKIMechanicalTool.h>
 #include <shape/VEKIWydDynAnalysisRootNode.h>
+#include <shape/VEKPyvUtilitiesServices.h>
 #include <shell/VEKFrmEditor.h>
 #include <shell/VEKIProgressTask.h>
 #include <shell/VEKIUIActivate.h>
@@ -199,6 +202,9 @@ void VEKKFLUIStackStateCommand::EnterStage(Stage stage)
 {
     const bool isTurn = stage == Stage::AboutToStart || stage == Stage::AboutToResume;
     if (!isTurn || !HasLostItsFeature()) {
+        // Before the graph is built and an edition set up, which may highlight what the command works on.
+        if (stage == Stage::AboutToStart && IsStartedOnTheFly())
+            KeepHighlightsFound();
         VEKZEBUIPanelStateCmd::EnterStage(stage);
         return;
     }
@@ -210,6 +216,9 @@ void VEKKFLUIStackStateCommand::EnterStage(Stage stage)
         RestoreInitialWorkbench();
         _savedActivePath = nullptr;
         GetStack()->DecreaseState();
+    } else if (IsStartedOnTheFly()) {
+        // Its start would have switched the geometry filter back on, and its end forgotten that it was on.
+        GetStack()->GiveBackGeometricFilter();
     }
     RequestStatusChange(VEKCommandMsgCancel);
 }
@@ -299,10 +308,8 @@ void VEKKFLUIStackStateCommand::Start(VEKGuiCommandStack& stack, VEKISpecObject_
 
     if (const VEKIAnalysisSelection_var analyses = VEKGuiBasicUtilitiesServices::GetCurrentContainer())
         analyses->AddAnalysedObject(feature);
-    if (firstTime && IsStartedOnTheFly()) {
+    if (firstTime && IsStartedOnTheFly())
         stack.AppendContextualFeatures(feature);
-        KeepHighlightsFound();
-    }
 }
 
 void VEKKFLUIStackStateCommand::Resume(VEKGuiCommandStack& stack, const VEKISpecObject_var& feature)
@@ -397,22 +404,29 @@ void VEKKFLUIStackStateCommand::TakeOffHighlights()
         highlighted->EndRemoveElements();
 }
 
-/// What was removed while the command waited is not to be seen highlighted when it comes back.
+/// What was removed while the command waited is not to be seen highlighted when it comes back. A sub-element of a
+/// removed feature, which its fields may still show, is removed in turn, so that the features using it forget it as
+/// they forget any removed input.
 void VEKKFLUIStackStateCommand::TakeOffRemovedHighlights()
 {
     VEKHSO* highlighted = GetHSO();
     if (!highlighted)
         return;
     bool removed = false;
+    VEKListValVEKISpecObject_var orphans;
     for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements()) {
         const auto* path = VEKQuery<VEKPathElement>(element.Get());
-        if (const VEKISpecObject_var feature = path ? path->GetLeaf() : nullptr; feature && feature->IsRemoved()) {
-            highlighted->RemoveElements(element.Get());
-            removed = true;
-        }
+        if (!path || !FeatureQueries::IsGone(*path))
+            continue;
+        if (const VEKISpecObject_var leaf = path->GetLeaf(); FeatureQueries::IsAlive(leaf) && VEKIKvoBRep_var(leaf))
+            orphans.Append(leaf);
+        highlighted->RemoveElements(element.Get());
+        removed = true;
     }
     if (removed)
         highlighted->EndRemoveElements();
+    for (const VEKISpecObject_var& orphan : orphans)
+        VEKPyvUtilitiesServices::Remove(orphan);
 }
 
 void VEKKFLUIStackStateCommand::SetManipulatorsActive(bool active)

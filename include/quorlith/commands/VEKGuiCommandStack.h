@@ -63,6 +63,9 @@ public:
 
     /// Whether the next command that starts on the fly is to switch the geometry filter back on.
     void GeometricFilterWasOn(VEKBoolean wasOn) { _geometricFilterWasOn = wasOn; }
+    /// For a command made on the fly that ends before it starts: switches the filter back on if it was, as the
+    /// command's start would have, and forgets that it was.
+    void GiveBackGeometricFilter();
 
     /// The identifier of the command that began the chain, kept while stacked commands overwrite it.
     void StoreFeatureId(const int& id) { _featureId = id; }

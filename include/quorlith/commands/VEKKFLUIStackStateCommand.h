@@ -52,7 +52,8 @@ class QUORLITH_API VEKKFLUIStackStateCommand : public VEKZEBUIPanelStateCmd
     VEKStatusChangeRC Cancel(VEKCommand* from, VEKNotification* notification) override;
     VEKBoolean OkAction(void* data) override;
     VEKBoolean UpdateOKAction(void* data) override;
-    /// Takes the part back to where it was when the command was made, unless the command's feature was removed.
+    /// Takes the part back to where it was when the command was made, but for a command that ends at its turn because
+    /// its feature went while it waited: that one leaves the part as the removal left it.
     VEKBoolean CancelAction(void* data) override;
 
     /// Called when the command resumes, and when it is suspended.

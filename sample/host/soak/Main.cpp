@@ -35,9 +35,11 @@ constexpr const char* usage = R"(usage: quorlith-soak --seed S --actions N
 
 Lets a random user, drawn from the seed, perform N actions on the sample's workbench. Whenever every command has
 ended it checks that no stack, label, time-out, panel or highlight of a command is left and that no feature points to
-a removed one. A cancelled command, alone or on top of others, must leave its part as it found it, values and shapes
-included; a window closed under a chain of commands must take their panels, stack lines and labels with it, and the
-commands themselves. Whenever the last window closes, no object may be left alive.
+a removed one, or to a sub-element of one. When a stacked command ends and the one under it resumes, nothing removed
+may be highlighted, nor anything that the ended command added but for what the resumed one took. A cancelled
+command, alone or on top of others, must leave its part as it found it, values and shapes included; a window closed
+under a chain of commands must take their panels, stack lines and labels with it, and the commands themselves.
+Whenever the last window closes, no object may be left alive.
 On a broken rule it prints the seed and the last actions, and exits with status 1; on a crash or a sanitizer's
 error it prints them before the process ends. It always prints how many actions of each kind it performed.
 )";
@@ -212,8 +214,9 @@ private:
             total += _user.Count(static_cast<RandomUser::Kind>(kind));
         std::cout << "seed " << _request.seed << ": " << total << " actions, " << _rests.RestsChecked()
                   << " rests checked, " << _rests.CancelsChecked() << " cancelled commands checked, "
-                  << _rests.ClosedChainsChecked() << " windows closed under a chain checked, chains of up to "
-                  << _rests.DeepestChain() << " commands, " << _modelerErrors << " modeler errors raised\n";
+                  << _rests.ResumesChecked() << " resumptions checked, " << _rests.ClosedChainsChecked()
+                  << " windows closed under a chain checked, chains of up to " << _rests.DeepestChain() << " commands, "
+                  << _modelerErrors << " modeler errors raised\n";
         for (int kind = 0; kind < RandomUser::KindCount; ++kind) {
             const auto each = static_cast<RandomUser::Kind>(kind);
             std::cout << "  " << RandomUser::NameOf(each) << ": " << _user.Count(each) << '\n';

@@ -3,6 +3,7 @@
 #include <model/VEKIDescendants.h>
 #include <model/VEKSpecObject.h>
 #include <model/VEKStartUp.h>
+#include <shape/VEKIKvoBRep.h>
 #include <shape/VEKPyvUtilitiesBody.h>
 #include <topology/VEKBody.h>
 #include <topology/VEKCell.h>
@@ -74,6 +75,8 @@ PartPicture::PartPicture(const VEKISpecObject_var& part, const VEKListValVEKISpe
         const char* separator = " <- ";
         const VEKSpecObject& own = *VEKSpecObject::Of(feature);
         for (const VEKISpecObject_var& input : own.GetInputs()) {
+            if (IsGone(input))
+                continue;
             line += separator + (input ? input->GetName().Str() : std::string("null"));
             separator = ", ";
         }
@@ -87,6 +90,13 @@ std::string PartPicture::Describe() const
     for (const std::string& line : _lines)
         text += "    " + line + '\n';
     return text;
+}
+
+bool PartPicture::IsGone(const VEKISpecObject_var& input)
+{
+    // A sub-element loses its owner when that is removed.
+    const VEKIKvoBRep_var subElement = input;
+    return input && (input->IsRemoved() || (subElement && !subElement->GetSupport()));
 }
 
 VEKListValVEKISpecObject_var PartPicture::FeaturesOf(const VEKISpecObject_var& part)

@@ -20,6 +20,10 @@ public:
     /// One feature a line.
     std::string Describe() const;
 
+    /// Whether a feature's input leads nowhere: it is removed, or a sub-element of a removed feature. Such an input is
+    /// left out of the picture, as the user cannot tell it from none.
+    static bool IsGone(const VEKISpecObject_var& input);
+
     /// The features below a part, tools among them, in the order of the tree.
     static VEKListValVEKISpecObject_var FeaturesOf(const VEKISpecObject_var& part);
 

@@ -95,6 +95,81 @@ std::string NameOf(const VEKBaseUnknown* element)
     return leaf ? leaf->GetName().Str() : std::string("something");
 }
 
+/// "Part1/Geometrical Set.1/Curve.1(removed)/Vertex.1", or without the marks of removal.
+std::string Describe(const VEKPathElement& path, bool marksRemoval = true)
+{
+    std::string text;
+    for (const VEKRef<VEKBaseUnknown>& object : path) {
+        const VEKISpecObject_var feature = object;
+        text += (text.empty() ? "" : "/") + (feature ? feature->GetName().Str() : std::string("(a cell)"));
+        if (marksRemoval && feature && feature->IsRemoved())
+            text += "(removed)";
+    }
+    return text;
+}
+
+bool HoldsRemoved(const VEKPathElement& path)
+{
+    return std::ranges::any_of(path, [](const VEKISpecObject_var& feature) { return feature && feature->IsRemoved(); });
+}
+
+/// The leaf, or what holds it when it is a cell that was not made a feature.
+VEKISpecObject_var LastFeatureOn(const VEKPathElement& path)
+{
+    for (int position = path.GetSize() - 1; position >= 0; --position)
+        if (const VEKISpecObject_var feature = path[position])
+            return feature;
+    return nullptr;
+}
+
+std::set<std::string> HighlightsOf(const VEKFrmEditor& editor)
+{
+    std::set<std::string> texts;
+    if (const VEKHSO* highlighted = editor.GetHSO())
+        for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements())
+            if (const auto* path = VEKQuery<VEKPathElement>(element.Get()))
+                texts.insert(Describe(*path, false));
+    return texts;
+}
+
+/// What the command's feature takes: its inputs, what they are made of, and the owners of its sub-elements. A field
+/// may highlight any of them.
+VEKListValVEKISpecObject_var TakenBy(VEKCommand* command)
+{
+    auto* panelCommand = dynamic_cast<VEKZEBUIPanelStateCmd*>(command);
+    const VEKISpecObject_var feature = panelCommand ? panelCommand->GiveMyFeature() : nullptr;
+    VEKListValVEKISpecObject_var taken;
+    if (!feature)
+        return taken;
+    taken.Append(feature);
+    for (const VEKISpecObject_var& input : VEKSpecObject::Of(feature)->GetInputs()) {
+        if (!input)
+            continue;
+        taken.Append(input);
+        for (const VEKISpecObject_var& further : VEKSpecObject::Of(input)->GetInputs())
+            taken.Append(further);
+    }
+    return taken;
+}
+
+/// The names of the inputs of the command's feature that lead nowhere.
+std::set<std::string> GoneInputsOf(VEKCommand* command)
+{
+    std::set<std::string> names;
+    for (const VEKISpecObject_var& feature : FeaturesOf({command}))
+        for (const VEKISpecObject_var& input : VEKSpecObject::Of(feature)->GetInputs())
+            if (PartPicture::IsGone(input))
+                names.insert(input->GetName().Str());
+    return names;
+}
+
+bool IsNewlyGone(const std::map<const void*, std::set<std::string>>& resumed, const VEKISpecObject_var& feature,
+                 const VEKISpecObject_var& input)
+{
+    const auto found = resumed.find(VEKSpecObject::Of(feature));
+    return found != resumed.end() && !found->second.contains(input->GetName().Str());
+}
+
 } // namespace
 
 bool RestChecks::AnyCommandRuns()
@@ -113,9 +188,13 @@ void RestChecks::Before(Action action)
         Chain& chain = _chains[editor];
         chain.before.clear();
         for (VEKCommand* command : ChainOf(*editor))
-            chain.before.push_back({VEKWeak(command), command});
+            chain.before.push_back({VEKWeak(command), command, command->GetName().Str()});
         chain.interactiveSetBefore = editor->GetISO() ? editor->GetISO()->GetSize() : 0;
         chain.partBefore.reset();
+        chain.highlightedBefore = HighlightsOf(*editor);
+        chain.featuresBefore.clear();
+        for (const VEKISpecObject_var& feature : PartPicture::FeaturesOf(PartOf(*editor)))
+            chain.featuresBefore.insert(feature->GetName().Str());
         if (action == Action::MayStart && editor == current)
             chain.partBefore = PartPicture(PartOf(*editor), FeaturesOf(ChainOf(*editor)));
     }
@@ -131,6 +210,10 @@ std::optional<std::string> RestChecks::After(const SimulatedUser& user)
     if (_action == Action::Cancel)
         if (auto broken = CheckCancelledPart())
             return broken;
+    for (const auto& [editor, chain] : _chains)
+        if (open.contains(editor))
+            if (auto broken = CheckResumed(*editor, chain))
+                return broken;
     FollowChains();
     if (!_busy || AnyCommandRuns())
         return std::nullopt;
@@ -151,13 +234,24 @@ void RestChecks::FollowChains()
         // A command found the part that was seen only when it alone began, and nothing ended on the way.
         if (chain.partBefore && commands.size() == before.size() + 1 && IsPrefixOf(before, commands))
             chain.partAtStart[commands.back()] = *chain.partBefore;
-        std::erase_if(chain.partAtStart,
-                      [&commands](const auto& entry) { return std::ranges::count(commands, entry.first) == 0; });
+        // Several commands made in one action start after it, and found what was highlighted before it.
+        for (VEKCommand* command : commands)
+            if (std::ranges::count(before, command) == 0) {
+                chain.highlightedAtStart.try_emplace(command, chain.highlightedBefore);
+                chain.featuresAtStart.try_emplace(command, chain.featuresBefore);
+                chain.goneAtStart.try_emplace(command, GoneInputsOf(command));
+            }
+        const auto gone = [&commands](const auto& entry) { return std::ranges::count(commands, entry.first) == 0; };
+        std::erase_if(chain.partAtStart, gone);
+        std::erase_if(chain.highlightedAtStart, gone);
+        std::erase_if(chain.featuresAtStart, gone);
+        std::erase_if(chain.goneAtStart, gone);
     }
 }
 
-std::optional<std::string> RestChecks::CheckRest(const SimulatedUser& user) const
+std::optional<std::string> RestChecks::CheckRest(const SimulatedUser& user)
 {
+    const std::map<const void*, std::set<std::string>> resumed = std::exchange(_resumed, {});
     if (const std::vector<VEKDlgDialog*> panels = CommandPanels(user); !panels.empty())
         return "a panel is still open: " + panels.front()->GetName().Str();
     if (!user.StackLines().empty())
@@ -174,8 +268,10 @@ std::optional<std::string> RestChecks::CheckRest(const SimulatedUser& user) cons
                     return NameOf(element.Get()) + " is still highlighted, but not selected";
         for (const VEKISpecObject_var& feature : PartPicture::FeaturesOf(PartOf(*editor)))
             for (const VEKISpecObject_var& input : VEKSpecObject::Of(feature)->GetInputs())
-                if (input && input->IsRemoved())
-                    return feature->GetName().Str() + " points to a removed feature";
+                if (input &&
+                    (input->IsRemoved() || (PartPicture::IsGone(input) && IsNewlyGone(resumed, feature, input))))
+                    return feature->GetName().Str() + " points to " + input->GetName().Str() +
+                           (input->IsRemoved() ? ", which is removed" : ", a sub-element of a removed feature");
     }
     return std::nullopt;
 }
@@ -204,6 +300,50 @@ std::optional<std::string> RestChecks::CheckCancelledPart()
         return std::nullopt;
     return "the cancelled command changed its part, with " + std::to_string(below.size()) +
            " commands under it; before:\n" + picture->second.Describe() + "  after:\n" + part.Describe();
+}
+
+std::optional<std::string> RestChecks::CheckResumed(const VEKFrmEditor& editor, const Chain& chain)
+{
+    // The commands on top ended, and the one under them runs again.
+    const std::vector<VEKCommand*> now = ChainOf(editor);
+    std::vector<const VEKCommand*> below;
+    for (const Known& known : chain.before)
+        below.push_back(known.id);
+    if (now.empty() || now.size() >= below.size() || !std::equal(now.begin(), now.end(), below.begin()) ||
+        editor.GetCommandSelector()->GetActiveCommand() != now.back())
+        return std::nullopt;
+    const VEKCommand* ended = below[now.size()];
+    const auto found = chain.highlightedAtStart.find(ended);
+    const VEKHSO* highlighted = editor.GetHSO();
+    if (found == chain.highlightedAtStart.end() || !highlighted)
+        return std::nullopt;
+    ++_resumesChecked;
+    if (const auto gone = chain.goneAtStart.find(now.back()); gone != chain.goneAtStart.end())
+        for (const VEKISpecObject_var& feature : FeaturesOf({now.back()}))
+            _resumed.try_emplace(VEKSpecObject::Of(feature), gone->second);
+    const VEKListValVEKISpecObject_var taken = TakenBy(now.back());
+    const std::string what =
+        "when " + chain.before[now.size()].name + " ended and " + now.back()->GetName().Str() + " resumed, ";
+    for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements()) {
+        const auto* path = VEKQuery<VEKPathElement>(element.Get());
+        if (!path)
+            continue;
+        if (HoldsRemoved(*path))
+            return what + "a removed feature is still highlighted: " + Describe(*path);
+        // What the ended command made it may have handed to a field, which keeps it highlighted; and the editor
+        // highlights what it selects.
+        const VEKISpecObject_var left = LastFeatureOn(*path);
+        const bool isMadeSince = left && !chain.featuresAtStart.at(ended).contains(left->GetName().Str());
+        if (!found->second.contains(Describe(*path, false)) && !taken.Contains(left) && !isMadeSince &&
+            !(editor.GetCSO() && editor.GetCSO()->IsMember(path))) {
+            std::string inputs;
+            for (const VEKISpecObject_var& input : taken)
+                inputs += " " + input->GetName().Str();
+            return what + Describe(*path) + (left ? " (" + left->GetType().Str() + ")" : std::string()) +
+                   " is still highlighted, which the resumed command did not take; it works on" + inputs;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> RestChecks::CheckClosedChain(const SimulatedUser& user, const VEKFrmEditor* editor,

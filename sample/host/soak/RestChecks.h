@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@ class SimulatedUser;
 class VEKFrmEditor;
 
 /// What must hold whenever every command has ended: no stack, label, time-out or panel is left, no highlight that a
-/// command made, no feature points to a removed one. A command that the user cancelled, alone or on top of others,
-/// left its part as it found it. A window closed under a chain of commands took every trace of them along.
+/// command made, no feature points to a removed one, nor one that resumed to a sub-element of one. A command that the
+/// user cancelled, alone or on top of others, left its part as it found it. A window closed under a chain of commands
+/// took every trace of them along. When a stacked command ends and the one under it resumes, nothing is highlighted
+/// that the ended one added, but for what it made and what the resumed one works on, and nothing removed is.
 ///
 /// It is told of each action before and after; the first broken rule is answered as a text.
 class RestChecks
@@ -41,6 +44,8 @@ public:
     long RestsChecked() const { return _restsChecked; }
     /// How many cancelled commands had their part compared with what it was before them.
     long CancelsChecked() const { return _cancelsChecked; }
+    /// How many resumptions after a stacked command had their highlights checked.
+    long ResumesChecked() const { return _resumesChecked; }
     /// How many windows were closed under a chain of at least two commands, and checked.
     long ClosedChainsChecked() const { return _closedChainsChecked; }
     /// The most commands seen in one chain.
@@ -52,6 +57,7 @@ private:
     {
         VEKWeak<VEKCommand> command;
         const VEKCommand* id;
+        std::string name;
     };
 
     /// What is known of one editor's chain of commands.
@@ -63,20 +69,34 @@ private:
         std::map<const VEKCommand*, PartPicture> partAtStart;
         std::optional<PartPicture> partBefore;
         int interactiveSetBefore = 0;
+        /// The highlighted set before the action, and as each command found it, as the paths' texts.
+        std::set<std::string> highlightedBefore;
+        std::map<const VEKCommand*, std::set<std::string>> highlightedAtStart;
+        /// The names of the part's features, likewise: what a command made on the fly may hand to the one under it.
+        std::set<std::string> featuresBefore;
+        std::map<const VEKCommand*, std::set<std::string>> featuresAtStart;
+        /// The inputs that led nowhere already when each command started, by name.
+        std::map<const VEKCommand*, std::set<std::string>> goneAtStart;
     };
 
     void FollowChains();
-    std::optional<std::string> CheckRest(const SimulatedUser& user) const;
+    std::optional<std::string> CheckRest(const SimulatedUser& user);
     std::optional<std::string> CheckCancelledPart();
+    std::optional<std::string> CheckResumed(const VEKFrmEditor& editor, const Chain& chain);
     /// The editor has closed, and is only compared with others.
     std::optional<std::string> CheckClosedChain(const SimulatedUser& user, const VEKFrmEditor* editor,
                                                 const Chain& chain);
 
     std::map<const VEKFrmEditor*, Chain> _chains;
+    /// The features of the commands that resumed since the last rest, known only by their addresses, with the inputs
+    /// that led nowhere already when their commands started: a sub-element of a feature removed since is theirs to
+    /// forget. Any other feature keeps what the removal left it.
+    std::map<const void*, std::set<std::string>> _resumed;
     bool _busy = false;
     Action _action = Action::Other;
     long _restsChecked = 0;
     long _cancelsChecked = 0;
+    long _resumesChecked = 0;
     long _closedChainsChecked = 0;
     int _deepestChain = 0;
 };
