@@ -37,7 +37,9 @@ TEST_F(Catalogs, ParametersAreSubstitutedOnceAndNothingElseIsSpecial)
     EXPECT_EQ(VEKMsgCatalog::BuildMessage("Absent", "Moved"), "");
     EXPECT_EQ(VEKMsgCatalog::BuildMessage("../catalogs/Texts", "Moved"), "");
 
-    Write("Marked", "\xEF\xBB\xBF" "First = \"one\"\n\xEF\xBB\xBF" "Second = \"two\"\n");
+    Write("Marked", "\xEF\xBB\xBF"
+                    "First = \"one\"\n\xEF\xBB\xBF"
+                    "Second = \"two\"\n");
     EXPECT_EQ(VEKMsgCatalog::BuildMessage("Marked", "First"), "one") << "a mark of order at the start is passed over";
     EXPECT_EQ(VEKMsgCatalog::BuildMessage("Marked", "Second"), "") << "and only there";
 }
