@@ -163,11 +163,16 @@ std::set<std::string> GoneInputsOf(VEKCommand* command)
     return names;
 }
 
-bool IsNewlyGone(const std::map<const void*, std::set<std::string>>& resumed, const VEKISpecObject_var& feature,
+/// Whether the input went while a command that resumed worked on the feature.
+bool IsNewlyGone(const std::map<const void*, RestChecks::Resumed>& resumed, const VEKISpecObject_var& feature,
                  const VEKISpecObject_var& input)
 {
     const auto found = resumed.find(VEKSpecObject::Of(feature));
-    return found != resumed.end() && !found->second.contains(input->GetName().Str());
+    if (found == resumed.end())
+        return false;
+    const std::string name = input->GetName().Str();
+    const std::optional<std::set<std::string>>& goneAtEnd = found->second.goneAtEnd;
+    return !found->second.goneAtStart.contains(name) && (!goneAtEnd || goneAtEnd->contains(name));
 }
 
 } // namespace
@@ -184,6 +189,7 @@ void RestChecks::Before(Action action)
     const std::set<const VEKFrmEditor*> open = OpenEditors();
     std::erase_if(_chains, [&open](const auto& entry) { return !open.contains(entry.first); });
     const VEKFrmEditor* current = VEKFrmEditor::GetCurrentEditor();
+    NoteEndedResumes();
     for (const VEKFrmEditor* editor : open) {
         Chain& chain = _chains[editor];
         chain.before.clear();
@@ -198,6 +204,23 @@ void RestChecks::Before(Action action)
         if (action == Action::MayStart && editor == current)
             chain.partBefore = PartPicture(PartOf(*editor), FeaturesOf(ChainOf(*editor)));
     }
+}
+
+/// A command that resumed may end before the rest, as when a command that does not stack replaces it. What its
+/// feature led to when it ended is what it answers for; what is removed later leaves that feature as it leaves any.
+void RestChecks::NoteEndedResumes()
+{
+    const std::set<const VEKCommand*> running = RunningCommands();
+    for (const VEKFrmEditor* editor : OpenEditors())
+        for (const VEKISpecObject_var& feature : PartPicture::FeaturesOf(PartOf(*editor))) {
+            const auto found = _resumed.find(VEKSpecObject::Of(feature));
+            if (found == _resumed.end() || found->second.goneAtEnd || running.contains(found->second.command))
+                continue;
+            std::set<std::string>& gone = found->second.goneAtEnd.emplace();
+            for (const VEKISpecObject_var& input : VEKSpecObject::Of(feature)->GetInputs())
+                if (PartPicture::IsGone(input))
+                    gone.insert(input->GetName().Str());
+        }
 }
 
 std::optional<std::string> RestChecks::After(const SimulatedUser& user)
@@ -251,7 +274,7 @@ void RestChecks::FollowChains()
 
 std::optional<std::string> RestChecks::CheckRest(const SimulatedUser& user)
 {
-    const std::map<const void*, std::set<std::string>> resumed = std::exchange(_resumed, {});
+    const std::map<const void*, Resumed> resumed = std::exchange(_resumed, {});
     if (const std::vector<VEKDlgDialog*> panels = CommandPanels(user); !panels.empty())
         return "a panel is still open: " + panels.front()->GetName().Str();
     if (!user.StackLines().empty())
@@ -320,7 +343,7 @@ std::optional<std::string> RestChecks::CheckResumed(const VEKFrmEditor& editor, 
     ++_resumesChecked;
     if (const auto gone = chain.goneAtStart.find(now.back()); gone != chain.goneAtStart.end())
         for (const VEKISpecObject_var& feature : FeaturesOf({now.back()}))
-            _resumed.try_emplace(VEKSpecObject::Of(feature), gone->second);
+            _resumed.try_emplace(VEKSpecObject::Of(feature), Resumed{now.back(), gone->second, std::nullopt});
     const VEKListValVEKISpecObject_var taken = TakenBy(now.back());
     const std::string what =
         "when " + chain.before[now.size()].name + " ended and " + now.back()->GetName().Str() + " resumed, ";

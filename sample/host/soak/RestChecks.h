@@ -14,15 +14,24 @@ class SimulatedUser;
 class VEKFrmEditor;
 
 /// What must hold whenever every command has ended: no stack, label, time-out or panel is left, no highlight that a
-/// command made, no feature points to a removed one, nor one that resumed to a sub-element of one. A command that the
-/// user cancelled, alone or on top of others, left its part as it found it. A window closed under a chain of commands
-/// took every trace of them along. When a stacked command ends and the one under it resumes, nothing is highlighted
-/// that the ended one added, but for what it made and what the resumed one works on, and nothing removed is.
+/// command made, no feature points to a removed one, nor one of a command that resumed to a sub-element of one removed
+/// while that command ran. A command that the user cancelled, alone or on top of others, left its part as it found it.
+/// A window closed under a chain of commands took every trace of them along. When a stacked command ends and the one
+/// under it resumes, nothing is highlighted that the ended one added, but for what it made and what the resumed one
+/// works on, and nothing removed is.
 ///
 /// It is told of each action before and after; the first broken rule is answered as a text.
 class RestChecks
 {
 public:
+    /// A feature of a command that resumed since the last rest, with the inputs that led nowhere already when that
+    /// command started, and those that did when it ended.
+    struct Resumed
+    {
+        const VEKCommand* command = nullptr;
+        std::set<std::string> goneAtStart;
+        std::optional<std::set<std::string>> goneAtEnd;
+    };
     /// What the action is, as far as these rules care.
     enum class Action
     {
@@ -83,15 +92,17 @@ private:
     std::optional<std::string> CheckRest(const SimulatedUser& user);
     std::optional<std::string> CheckCancelledPart();
     std::optional<std::string> CheckResumed(const VEKFrmEditor& editor, const Chain& chain);
+    /// Notes what the features of resumed commands that have since ended lead to.
+    void NoteEndedResumes();
     /// The editor has closed, and is only compared with others.
     std::optional<std::string> CheckClosedChain(const SimulatedUser& user, const VEKFrmEditor* editor,
                                                 const Chain& chain);
 
     std::map<const VEKFrmEditor*, Chain> _chains;
-    /// The features of the commands that resumed since the last rest, known only by their addresses, with the inputs
-    /// that led nowhere already when their commands started: a sub-element of a feature removed since is theirs to
-    /// forget. Any other feature keeps what the removal left it.
-    std::map<const void*, std::set<std::string>> _resumed;
+    /// The features of the commands that resumed since the last rest, known only by their addresses. A sub-element of
+    /// a feature removed while such a command ran is theirs to forget. Once the command has ended, its feature is like
+    /// any other: it keeps what a later removal left it.
+    std::map<const void*, Resumed> _resumed;
     bool _busy = false;
     Action _action = Action::Other;
     long _restsChecked = 0;
