@@ -8,6 +8,7 @@
 #include <topology/VEKBody.h>
 #include <topology/VEKCell.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -80,15 +81,27 @@ PartPicture::PartPicture(const VEKISpecObject_var& part, const VEKListValVEKISpe
             line += separator + (input ? input->GetName().Str() : std::string("null"));
             separator = ", ";
         }
-        _lines.push_back(line + ValuesOf(own) + (workedOn.Contains(feature) ? "" : GeometryOf(feature)));
+        std::optional<std::string> shape;
+        if (workedOn.Contains(feature))
+            shape = "";
+        else if (feature->IsUpToDate())
+            shape = GeometryOf(feature);
+        _lines.push_back({line + ValuesOf(own), shape});
     }
+}
+
+bool PartPicture::IsAsBefore(const PartPicture& earlier) const
+{
+    return std::ranges::equal(_lines, earlier._lines, [](const Line& now, const Line& then) {
+        return now.feature == then.feature && (!then.shape || now.shape == then.shape);
+    });
 }
 
 std::string PartPicture::Describe() const
 {
     std::string text;
-    for (const std::string& line : _lines)
-        text += "    " + line + '\n';
+    for (const Line& line : _lines)
+        text += "    " + line.feature + line.shape.value_or(" waiting for an update") + '\n';
     return text;
 }
 

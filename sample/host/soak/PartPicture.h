@@ -2,12 +2,12 @@
 
 #include <model/VEKISpecObject.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 /// What a user could tell of a part without opening it: each feature's name and type, in the order of the tree, with
-/// the names of its inputs, its other values and the shape of its result. Two pictures are equal when nothing visible
-/// has changed.
+/// the names of its inputs, its other values and the shape of its result.
 class PartPicture
 {
 public:
@@ -15,7 +15,9 @@ public:
     /// The results of the features being worked on are left out: their commands compute them again when they resume.
     explicit PartPicture(const VEKISpecObject_var& part, const VEKListValVEKISpecObject_var& workedOn = {});
 
-    bool operator==(const PartPicture&) const = default;
+    /// Whether nothing visible has changed since the earlier picture. The result of a feature that waited for an
+    /// update then was no shape of the part yet, as any update may compute it: it is compared with nothing.
+    bool IsAsBefore(const PartPicture& earlier) const;
 
     /// One feature a line.
     std::string Describe() const;
@@ -28,5 +30,11 @@ public:
     static VEKListValVEKISpecObject_var FeaturesOf(const VEKISpecObject_var& part);
 
 private:
-    std::vector<std::string> _lines;
+    struct Line
+    {
+        std::string feature;
+        /// Empty for a feature without a result, none for one that waits for an update.
+        std::optional<std::string> shape;
+    };
+    std::vector<Line> _lines;
 };

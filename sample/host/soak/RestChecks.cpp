@@ -319,7 +319,7 @@ std::optional<std::string> RestChecks::CheckCancelledPart()
         return std::nullopt;
     ++_cancelsChecked;
     const PartPicture part(PartOf(*editor), FeaturesOf(now));
-    if (part == picture->second)
+    if (part.IsAsBefore(picture->second))
         return std::nullopt;
     return "the cancelled command changed its part, with " + std::to_string(below.size()) +
            " commands under it; before:\n" + picture->second.Describe() + "  after:\n" + part.Describe();
