@@ -246,34 +246,48 @@ void ExpectUntouched(const fs::path& path, const std::string& bytes, const std::
     ASSERT_EQ(Entries(PrivateSettings::Folder()), before);
 }
 
-TEST_F(SpoiltFiles, AUsersSettingsAreReadAsWrittenOrRefusedByName)
+/// Writes each spoilt setting file at the path and reads it, and hands the read and the rules' verdict to the check,
+/// which answers whether the file was refused. Answers how many were tried and refused.
+template <class Check>
+std::pair<int, int> PlaySpoiltSettings(const std::string& path, Check check)
 {
-    const std::string path = PrivateSettings::UserFile("Spoilt");
     fs::create_directories(fs::path(path).parent_path());
     Mutations mutations(SettingTokens, {}, SettingWords);
     int refused = 0;
     const int tried = mutations.Run(SettingSeeds, Count, [&](const std::string& bytes, int) {
         Mutations::Put(path, bytes);
-        const std::vector<fs::path> before = Entries(folder);
+        const std::vector<fs::path> before = Entries(PrivateSettings::Folder());
         VEKSettingRepository read("Spoilt");
         ExpectUntouched(path, bytes, before);
-        const std::optional<Settings> settings = SettingsIn(bytes);
-        if (!read.GetDiagnostic().empty()) {
-            ASSERT_THAT(read.GetDiagnostic(), StartsWith(path + ":")) << bytes;
-            ASSERT_FALSE(settings) << "a sound file is refused: " << read.GetDiagnostic() << "\n" << bytes;
-            ASSERT_EQ(read.Save(), E_FAIL);
-            ExpectUntouched(path, bytes, before);
-            ++refused;
-            return;
-        }
-        ASSERT_TRUE(settings) << "a file that breaks the rules is read: " << bytes;
-        ExpectSettings(read, *settings, bytes);
-        // What was read is written back whole, and read again the same.
-        ASSERT_EQ(read.Save(), S_OK) << read.GetDiagnostic();
-        VEKSettingRepository again("Spoilt");
-        ASSERT_EQ(again.GetDiagnostic(), "");
-        ExpectSettings(again, *settings, bytes);
+        refused += check(bytes, read, SettingsIn(bytes), before);
     });
+    return {tried, refused};
+}
+
+TEST_F(SpoiltFiles, AUsersSettingsAreReadAsWrittenOrRefusedByName)
+{
+    const std::string path = PrivateSettings::UserFile("Spoilt");
+    const auto [tried, refused] =
+        PlaySpoiltSettings(path, [&](const std::string& bytes, VEKSettingRepository& read,
+                                     const std::optional<Settings>& settings, const std::vector<fs::path>& before) {
+            if (!read.GetDiagnostic().empty()) {
+                EXPECT_THAT(read.GetDiagnostic(), StartsWith(path + ":")) << bytes;
+                EXPECT_FALSE(settings) << "a sound file is refused: " << read.GetDiagnostic() << "\n" << bytes;
+                EXPECT_EQ(read.Save(), E_FAIL);
+                ExpectUntouched(path, bytes, before);
+                return true;
+            }
+            EXPECT_TRUE(settings) << "a file that breaks the rules is read: " << bytes;
+            if (!settings)
+                return false;
+            ExpectSettings(read, *settings, bytes);
+            // What was read is written back whole, and read again the same.
+            EXPECT_EQ(read.Save(), S_OK) << read.GetDiagnostic();
+            VEKSettingRepository again("Spoilt");
+            EXPECT_EQ(again.GetDiagnostic(), "");
+            ExpectSettings(again, *settings, bytes);
+            return false;
+        });
     Mutations::Tell("user settings", tried, refused);
     EXPECT_GT(refused, 0);
     EXPECT_GT(tried - refused, 0);
@@ -282,36 +296,32 @@ TEST_F(SpoiltFiles, AUsersSettingsAreReadAsWrittenOrRefusedByName)
 TEST_F(SpoiltFiles, AnAdministratorsSettingsAreReadAsWrittenOrRefusedByName)
 {
     const std::string path = PrivateSettings::AdministratorFile("Spoilt");
-    fs::create_directories(fs::path(path).parent_path());
-    Mutations mutations(SettingTokens, {}, SettingWords);
-    int refused = 0;
-    const int tried = mutations.Run(SettingSeeds, Count, [&](const std::string& bytes, int) {
-        Mutations::Put(path, bytes);
-        const std::vector<fs::path> before = Entries(folder);
-        VEKSettingRepository read("Spoilt");
-        ExpectUntouched(path, bytes, before);
-        const std::optional<Settings> settings = SettingsIn(bytes);
-        const auto isLocked = [&](const std::string& name) {
-            VEKSettingInfo info;
-            char lock = 0;
-            read.GetInfo(name, &info);
-            info.GetLock(&lock);
-            return lock == VEKSettingInfo::Locked;
-        };
-        if (!read.GetDiagnostic().empty()) {
-            ASSERT_THAT(read.GetDiagnostic(), StartsWith(path + ":")) << bytes;
-            ASSERT_FALSE(settings) << "a sound file is refused: " << read.GetDiagnostic() << "\n" << bytes;
-            // Whatever it locked stays locked.
-            ASSERT_TRUE(isLocked("TMDeviation"));
-            ASSERT_EQ(read.Write("TMDeviation", {{1}}), E_FAIL);
-            ++refused;
-            return;
-        }
-        ASSERT_TRUE(settings) << "a file that breaks the rules is read: " << bytes;
-        ExpectSettings(read, *settings, bytes);
-        for (const auto& [name, setting] : *settings)
-            EXPECT_EQ(isLocked(name), setting.locked) << name << " in " << bytes;
-    });
+    const auto [tried, refused] =
+        PlaySpoiltSettings(path, [&](const std::string& bytes, VEKSettingRepository& read,
+                                     const std::optional<Settings>& settings, const std::vector<fs::path>&) {
+            const auto isLocked = [&](const std::string& name) {
+                VEKSettingInfo info;
+                char lock = 0;
+                read.GetInfo(name, &info);
+                info.GetLock(&lock);
+                return lock == VEKSettingInfo::Locked;
+            };
+            if (!read.GetDiagnostic().empty()) {
+                EXPECT_THAT(read.GetDiagnostic(), StartsWith(path + ":")) << bytes;
+                EXPECT_FALSE(settings) << "a sound file is refused: " << read.GetDiagnostic() << "\n" << bytes;
+                // Whatever it locked stays locked.
+                EXPECT_TRUE(isLocked("TMDeviation"));
+                EXPECT_EQ(read.Write("TMDeviation", {{1}}), E_FAIL);
+                return true;
+            }
+            EXPECT_TRUE(settings) << "a file that breaks the rules is read: " << bytes;
+            if (!settings)
+                return false;
+            ExpectSettings(read, *settings, bytes);
+            for (const auto& [name, setting] : *settings)
+                EXPECT_EQ(isLocked(name), setting.locked) << name << " in " << bytes;
+            return false;
+        });
     Mutations::Tell("administrator's settings", tried, refused);
     EXPECT_GT(refused, 0);
     EXPECT_GT(tried - refused, 0);
