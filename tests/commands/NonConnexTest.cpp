@@ -296,6 +296,58 @@ TEST_F(NonConnex, WaitingStateWithoutAnActionStillLeadsToTheEnd)
     EXPECT_EQ(VEKMake<VEKSurfacicConnexityManager>(nullptr)->RunConnexity(), E_FAIL);
 }
 
+TEST_F(NonConnex, WhoseResultWentWhileItWaitedEndsAtItsTurn)
+{
+    const auto remove = [](const Feature& feature) {
+        const VEKTransaction transaction;
+        VEKPyvUtilitiesServices::Remove(feature);
+    };
+    // Under an edition of the near that its panel lists, which the user moves to another element.
+    const Feature result = build.Make("Scattered", Pieces(3));
+    Confirm(result);
+    Resolve("Near", result);
+    Confirm(result);
+    ASSERT_TRUE(user.DoubleClickLine("ExtractsAndNearsSelector", 0));
+    ASSERT_THAT(Chain(), ElementsAre("Bare", "VEKKFLUINonConnex", "Near"));
+    remove(result);
+    ASSERT_TRUE(user.Pick(build.Curve({{0, 0, 0}, {1, 0, 0}})) && user.PressOK());
+    EXPECT_THAT(Chain(), IsEmpty());
+    EXPECT_THAT(user.PanelNames(), IsEmpty());
+    EXPECT_THAT(user.StackLines(), IsEmpty());
+    EXPECT_EQ(info.GetInsertAfterCurrentFeatMode(), 0);
+
+    // Before it ever started, under the one that resolves the first result.
+    const Feature first = ResultAndUser().first;
+    const Feature second = ResultAndUser().first;
+    Confirm(build.MultiSelection({first, second}));
+    remove(second);
+    Resolve("No", first);
+    EXPECT_THAT(Chain(), IsEmpty());
+    EXPECT_THAT(user.PanelNames(), IsEmpty());
+    EXPECT_FALSE(HasTemporaryProperties(first));
+}
+
+// The user cancels the resolution of an intersection that was made on the fly for the extrusion's profiles.
+TEST_F(NonConnex, CancelledHandsNothingPickedUnderItToTheCommandThatWaits)
+{
+    const Feature profile = build.Curve({{0, 0, 0}, {10, 0, 0}});
+    const Feature zigzag = build.Curve({{0, -5, 0}, {2, 5, 0}, {4, -5, 0}});
+    const Feature across = build.Curve({{-1, 1, 0}, {20, 1, 0}});
+    ASSERT_TRUE(user.Start("VEKTorvaneExtrude") && user.Pick(profile));
+    ASSERT_TRUE(user.RightPick(profile) && user.Choose("Create Intersection"));
+    ASSERT_TRUE(user.Pick(zigzag) && user.Pick(across) && user.PressOK());
+    ASSERT_THAT(Chain(), ElementsAre("Extrude", "Intersect", "VEKKFLUINonConnex"));
+    // No field takes it, so the pick selects as it would with no command: here a vertex of the profile.
+    const VEKRef vertex = PartBuilder::PathOf(profile, PartBuilder::Access(profile, 0, 2));
+    ASSERT_TRUE(user.Pick(vertex));
+
+    user.PressCancel();
+    EXPECT_THAT(Chain(), ElementsAre("Extrude"));
+    EXPECT_EQ(user.TextOf("Profiles.Edt"), "Curve.1");
+    EXPECT_THAT(Selected(), IsEmpty());
+    EXPECT_FALSE(editor->GetHSO()->IsMember(vertex.Get()));
+}
+
 TEST_F(NonConnex, CommandWithoutAResultEndsAtOKAndOneThatCannotBuildItsPanelAtOnce)
 {
     new VEKCommandHeader("NonConnexHeader", "Quorlith", "VEKKFLUINonConnex", nullptr);

@@ -416,9 +416,19 @@ VEKISpecObject_var VEKKFLUINonConnex::FindEarlierResolution() const
 
 VEKBoolean VEKKFLUINonConnex::CancelAction(void*)
 {
+    // Besides the result, the selection holds what the user picked while the panel was up, which no field of this
+    // command takes: the command that waited under the one resolved would take it for a result made for it.
     if (VEKCSO* selection = GetCSO())
-        selection->RemoveElement(PathInEditor(_result).Get());
+        selection->Empty();
     return VEKTrue;
+}
+
+void VEKKFLUINonConnex::EnterStage(Stage stage)
+{
+    if (IsTurn(stage) && _result && _result->IsRemoved())
+        EndAtItsTurn(stage);
+    else
+        VEKKFLUIStackStateCommand::EnterStage(stage);
 }
 
 VEKStatusChangeRC VEKKFLUINonConnex::Cancel(VEKCommand* from, VEKNotification* notification)

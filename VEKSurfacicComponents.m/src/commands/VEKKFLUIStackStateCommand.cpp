@@ -200,14 +200,18 @@ VEKBoolean VEKKFLUIStackStateCommand::CancelAction(void* data)
 
 void VEKKFLUIStackStateCommand::EnterStage(Stage stage)
 {
-    const bool isTurn = stage == Stage::AboutToStart || stage == Stage::AboutToResume;
-    if (!isTurn || !HasLostItsFeature()) {
+    if (!IsTurn(stage) || !HasLostItsFeature()) {
         // Before the graph is built and an edition set up, which may highlight what the command works on.
         if (stage == Stage::AboutToStart && IsStartedOnTheFly())
             KeepHighlightsFound();
         VEKZEBUIPanelStateCmd::EnterStage(stage);
         return;
     }
+    EndAtItsTurn(stage);
+}
+
+void VEKKFLUIStackStateCommand::EndAtItsTurn(Stage stage)
+{
     // Ended here, it is never activated: a command that had not started has nothing to undo, and one that had runs
     // its Cancel. The object that was active before it stacked a command, and the state that it left on the stack, come
     // back as at a resumption.

@@ -27,10 +27,16 @@ public:
     VEKStatusChangeRC Cancel(VEKCommand* from, VEKNotification* notification) override;
     const char* GetResourceFilename(int index) const override;
     void BuildGraph() override;
-    /// Takes nothing back: the result stays as it is.
+    /// Takes nothing back: the result stays as it is. Nor does the selection go to the command that resumes, the
+    /// result included, as though this one had made it.
     VEKBoolean CancelAction(void* data) override;
     VEKDialog* GiveMyDialogPanel() override;
     const char* GiveMyClassName() override { return NonConnexClassName; }
+
+protected:
+    /// It answers no feature of its own: the result is what it works on, and when that went while it waited, it ends
+    /// at its turn as a command whose feature went.
+    void EnterStage(Stage stage) override;
 
 private:
     friend class VEKSurfacicConnexityManager;

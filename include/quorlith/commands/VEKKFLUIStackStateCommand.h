@@ -155,6 +155,10 @@ protected:
 
     /// Ends a command that is about to start or resume on a feature that is no longer in its part.
     void EnterStage(Stage stage) override;
+    static bool IsTurn(Stage stage) { return stage == Stage::AboutToStart || stage == Stage::AboutToResume; }
+    /// Ends the command at its turn, as when its feature went while it waited: it is never activated, and leaves the
+    /// part as the removal left it. For a command that works on something other than its feature.
+    void EndAtItsTurn(Stage stage);
 
 private:
     /// The arguments of the RunUpdate that the progress task will call.
