@@ -13,6 +13,7 @@
 #include <shell/VEKFrmLayout.h>
 #include <shell/VEKFrmWindow.h>
 #include <widgets/VEKDlgDialog.h>
+#include <widgets/VEKDlgSelectorList.h>
 
 #include <algorithm>
 #include <set>
@@ -150,6 +151,27 @@ VEKListValVEKISpecObject_var TakenBy(VEKCommand* command)
             taken.Append(further);
     }
     return taken;
+}
+
+/// The texts of the selected lines of the lists on the command's panel. A command may highlight what its list
+/// selects, as the one that resolves a result in pieces does with the features built on it.
+std::set<std::string> SelectedLinesOf(VEKCommand* command)
+{
+    std::set<std::string> lines;
+    auto* panelCommand = dynamic_cast<VEKZEBUIPanelStateCmd*>(command);
+    std::vector<VEKDialog*> widgets{panelCommand ? panelCommand->GiveMyDialogPanel() : nullptr};
+    while (!widgets.empty()) {
+        VEKDialog* widget = widgets.back();
+        widgets.pop_back();
+        if (!widget)
+            continue;
+        if (const auto* list = dynamic_cast<const VEKDlgSelectorList*>(widget))
+            for (const int line : list->GetSelect())
+                lines.insert(list->GetLine(line).Str());
+        for (int number = 0; number < widget->GetChildCount(); ++number)
+            widgets.push_back(widget->GetChildFromChildNumber(number));
+    }
+    return lines;
 }
 
 /// The names of the inputs of the command's feature that lead nowhere.
@@ -345,6 +367,7 @@ std::optional<std::string> RestChecks::CheckResumed(const VEKFrmEditor& editor, 
         for (const VEKISpecObject_var& feature : FeaturesOf({now.back()}))
             _resumed.try_emplace(VEKSpecObject::Of(feature), Resumed{now.back(), gone->second, std::nullopt});
     const VEKListValVEKISpecObject_var taken = TakenBy(now.back());
+    const std::set<std::string> selectedLines = SelectedLinesOf(now.back());
     const std::string what =
         "when " + chain.before[now.size()].name + " ended and " + now.back()->GetName().Str() + " resumed, ";
     for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements()) {
@@ -357,7 +380,8 @@ std::optional<std::string> RestChecks::CheckResumed(const VEKFrmEditor& editor, 
         // highlights what it selects.
         const VEKISpecObject_var left = LastFeatureOn(*path);
         const bool isMadeSince = left && !chain.featuresAtStart.at(ended).contains(left->GetName().Str());
-        if (!found->second.contains(Describe(*path, false)) && !taken.Contains(left) && !isMadeSince &&
+        const bool isListed = left && selectedLines.contains(left->GetName().Str());
+        if (!found->second.contains(Describe(*path, false)) && !taken.Contains(left) && !isMadeSince && !isListed &&
             !(editor.GetCSO() && editor.GetCSO()->IsMember(path))) {
             std::string inputs;
             for (const VEKISpecObject_var& input : taken)

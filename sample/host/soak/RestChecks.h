@@ -18,7 +18,7 @@ class VEKFrmEditor;
 /// while that command ran. A command that the user cancelled, alone or on top of others, left its part as it found it.
 /// A window closed under a chain of commands took every trace of them along. When a stacked command ends and the one
 /// under it resumes, nothing is highlighted that the ended one added, but for what it made and what the resumed one
-/// works on, and nothing removed is.
+/// works on or selects in a list of its panel, and nothing removed is.
 ///
 /// It is told of each action before and after; the first broken rule is answered as a text.
 class RestChecks
