@@ -6,6 +6,7 @@
 
 #include <commands/VEKCommandSelector.h>
 #include <commands/VEKTransaction.h>
+#include <foundation/Files.h>
 #include <foundation/VEKBaseUnknown.h>
 #include <host/Libraries.h>
 #include <host/PrivateSettings.h>
@@ -17,37 +18,57 @@
 #include <shell/VEKFrmWindow.h>
 #include <topology/VEKModelerFaults.h>
 
+#include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstring>
 #include <deque>
+#include <filesystem>
 #include <iostream>
+
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Called by the sanitizers before they end the process; absent from a build without them.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {
+namespace fs = std::filesystem;
+
 constexpr int brokenRule = 1;
 constexpr int badInput = 2;
+constexpr int cannotRun = 3;
 constexpr int actionsKept = 25;    // The last actions printed with a broken rule.
 constexpr int actionsAPart = 1000; // Then every window closes, so that the parts stay small and leaks show.
 
-constexpr const char* usage = R"(usage: quorlith-soak --seed S --actions N
+constexpr const char* usage = R"(usage: quorlith-soak [--seed S] [--actions N] [--no-resources]
+
+  --seed S         the seed from which the random user draws everything (default 1)
+  --actions N      how many actions the user performs (default 1000)
+  --no-resources   runs from a copy of the program and its libraries in a temporary folder, where no catalog, icon
+                   or standard is found, and without VEKResourcePath: texts are those written in the code, and
+                   labels have no icons
+  -h, --help       prints this and exits
 
 Lets a random user, drawn from the seed, perform N actions on the sample's workbench. Whenever every command has
 ended it checks that no stack, label, time-out, panel or highlight of a command is left and that no feature points to
 a removed one, or to a sub-element of one. When a stacked command ends and the one under it resumes, nothing removed
-may be highlighted, nor anything that the ended command added but for what the resumed one took. A cancelled
-command, alone or on top of others, must leave its part as it found it, values and shapes included; a window closed
-under a chain of commands must take their panels, stack lines and labels with it, and the commands themselves.
-Whenever the last window closes, no object may be left alive.
+may be highlighted, nor anything that the ended command added but for what the resumed one took or selects in a list
+of its panel. A cancelled command, alone or on top of others, must leave its part as it found it, values and shapes
+included; a window closed under a chain of commands must take their panels, stack lines and labels with it, and the
+commands themselves. Whenever the last window closes, no object may be left alive. Now and then the user makes a call
+of the modeler fail where the library is meant to survive that.
 On a broken rule it prints the seed and the last actions, and exits with status 1; on a crash or a sanitizer's
-error it prints them before the process ends. It always prints how many actions of each kind it performed.
+error it prints them before the process ends. It always prints how many actions of each kind it performed. A wrong
+argument gives status 2, and a copy that cannot be made status 3.
 )";
 
 struct Request
 {
     std::uint64_t seed = 1;
     long actions = 1000;
+    bool noResources = false;
 };
 
 template <class Number>
@@ -65,8 +86,13 @@ Request ReadRequest(const std::vector<std::string_view>& arguments)
     Request request;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         const std::string_view option = *argument;
+        if (option == "--no-resources") {
+            request.noResources = true;
+            continue;
+        }
         if (option != "--seed" && option != "--actions")
-            throw std::invalid_argument("there is no option \"" + std::string(option) + "\" (try --help)");
+            throw std::invalid_argument((option.starts_with('-') ? "there is no option \"" : "unexpected argument \"") +
+                                        std::string(option) + "\" (try --help)");
         if (++argument == arguments.end())
             throw std::invalid_argument(std::string(option) + " needs a number");
         if (option == "--seed")
@@ -75,6 +101,90 @@ Request ReadRequest(const std::vector<std::string_view>& arguments)
             request.actions = ReadNumber<long>(option, *argument);
     }
     return request;
+}
+
+/// "1 action", "2 actions".
+std::string Count(long count, const std::string& noun)
+{
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// Running without resources. The platform finds them in `share` beside the library that it runs from, and in the
+// folders of VEKResourcePath; a copy of the program and its libraries has nothing beside it.
+
+/// The folder that holds `bin` and `lib`, for the program and for the platform that it runs on.
+fs::path ProgramPrefix()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+fs::path PlatformPrefix()
+{
+    Dl_info platform{};
+    if (dladdr(reinterpret_cast<const void*>(&VEKFindResource), &platform) == 0)
+        return ProgramPrefix();
+    std::error_code ignored;
+    return fs::weakly_canonical(platform.dli_fname, ignored).parent_path().parent_path();
+}
+
+bool HasResources(const fs::path& prefix)
+{
+    std::error_code ignored;
+    return fs::exists(prefix / "share", ignored);
+}
+
+/// A temporary folder with `bin` and `lib` as the program has them, but the static libraries.
+fs::path CopyProgram()
+{
+    std::string folder = fs::temp_directory_path() / "quorlith-soak-XXXXXX";
+    if (!mkdtemp(folder.data()))
+        throw fs::filesystem_error("cannot make a temporary folder", folder,
+                                   std::error_code(errno, std::generic_category()));
+    const fs::path prefix = ProgramPrefix();
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    fs::create_directories(fs::path(folder) / "bin");
+    fs::create_directories(fs::path(folder) / "lib");
+    fs::copy_file(program, fs::path(folder) / "bin" / program.filename());
+    for (const fs::directory_entry& library : fs::directory_iterator(prefix / "lib"))
+        if (library.path().extension() == ".so")
+            fs::copy_file(library.path(), fs::path(folder) / "lib" / library.path().filename());
+    return folder;
+}
+
+/// Plays the same request from a copy, and ends as the copy ended: with its status, or with its signal.
+int RunFromCopy(char** argv)
+{
+    fs::path copy;
+    try {
+        copy = CopyProgram();
+    } catch (const fs::filesystem_error& failure) {
+        std::cerr << "quorlith-soak: no copy without resources: " << failure.what() << '\n';
+        return cannotRun;
+    }
+    // The copy must find the libraries beside it, not those that a variable names.
+    unsetenv("LD_LIBRARY_PATH");
+    std::string program = copy / "bin" / fs::read_symlink("/proc/self/exe").filename();
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child == 0) {
+        argv[0] = program.data();
+        execv(program.c_str(), argv);
+        std::cerr << "quorlith-soak: cannot run " << program << ": " << std::strerror(errno) << '\n';
+        _exit(cannotRun);
+    }
+    int status = 0;
+    const bool waited = child > 0 && waitpid(child, &status, 0) == child;
+    std::error_code ignored;
+    fs::remove_all(copy, ignored);
+    if (!waited) {
+        std::cerr << "quorlith-soak: cannot run " << program << '\n';
+        return cannotRun;
+    }
+    if (WIFSIGNALED(status)) {
+        std::signal(WTERMSIG(status), SIG_DFL);
+        std::raise(WTERMSIG(status));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : cannotRun;
 }
 
 class Soak
@@ -112,7 +222,7 @@ private:
             const bool faultWaits = VEKModelerFaults::IsPending();
             _lastActions.back() = active + _user.Do(kind);
             if (faultWaits && !VEKModelerFaults::IsPending())
-                ++_modelerErrors;
+                ++_modelerFaults;
         } catch (const std::exception& error) {
             return "an error escaped: " + std::string(error.what());
         }
@@ -212,11 +322,15 @@ private:
         long total = 0;
         for (int kind = 0; kind < RandomUser::KindCount; ++kind)
             total += _user.Count(static_cast<RandomUser::Kind>(kind));
-        std::cout << "seed " << _request.seed << ": " << total << " actions, " << _rests.RestsChecked()
-                  << " rests checked, " << _rests.CancelsChecked() << " cancelled commands checked, "
-                  << _rests.ResumesChecked() << " resumptions checked, " << _rests.ClosedChainsChecked()
-                  << " windows closed under a chain checked, chains of up to " << _rests.DeepestChain() << " commands, "
-                  << _modelerErrors << " modeler errors raised\n";
+        const int deepest = _rests.DeepestChain();
+        std::cout << "seed " << _request.seed << (_request.noResources ? ", without resources" : "") << ": "
+                  << Count(total, "action") << ", " << Count(_rests.RestsChecked(), "rest") << " checked, "
+                  << Count(_rests.CancelsChecked(), "cancelled command") << " checked, "
+                  << Count(_rests.ResumesChecked(), "resumption") << " checked, "
+                  << Count(_rests.ClosedChainsChecked(), "window") << " closed under a chain checked, "
+                  << (deepest == 0 ? std::string("no command ran")
+                                   : "the longest chain held " + Count(deepest, "command"))
+                  << ", " << Count(_modelerFaults, "modeler fault") << " injected\n";
         for (int kind = 0; kind < RandomUser::KindCount; ++kind) {
             const auto each = static_cast<RandomUser::Kind>(kind);
             std::cout << "  " << RandomUser::NameOf(each) << ": " << _user.Count(each) << '\n';
@@ -269,7 +383,7 @@ private:
     RandomUser _user;
     RestChecks _rests;
     std::deque<std::string> _lastActions;
-    long _modelerErrors = 0;
+    long _modelerFaults = 0; // Made to fail on purpose, where the library is meant to survive it.
 };
 
 } // namespace
@@ -277,7 +391,7 @@ private:
 int main(int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (std::ranges::count(arguments, "--help") > 0) {
+    if (std::ranges::count(arguments, "--help") > 0 || std::ranges::count(arguments, "-h") > 0) {
         std::cout << usage;
         return 0;
     }
@@ -287,6 +401,18 @@ int main(int argc, char** argv)
     } catch (const std::exception& refusal) {
         std::cerr << "quorlith-soak: " << refusal.what() << '\n';
         return badInput;
+    }
+    if (request.noResources) {
+        unsetenv("VEKResourcePath");
+        if (HasResources(PlatformPrefix())) {
+            // A copy whose platform still finds resources runs from somewhere else, and would copy itself again.
+            if (!HasResources(ProgramPrefix())) {
+                std::cerr << "quorlith-soak: the platform runs from " << PlatformPrefix().string()
+                          << ", which has resources beside it\n";
+                return cannotRun;
+            }
+            return RunFromCopy(argv);
+        }
     }
     const PrivateSettings settings;
     LoadLibrary("Quorlith");
