@@ -129,16 +129,31 @@ TEST_F(WaitingCommand, AFieldThatStillShowsARemovedFeatureStartsNoEditionOfIt)
 
 TEST_F(WaitingCommand, WhoseInputWentResumesWithoutItsTextLabelOrHighlight)
 {
-    // The first point is a point that the user removes, or a vertex of a curve that the user removes.
-    for (const bool isVertex : {false, true}) {
-        SCOPED_TRACE(isVertex ? "a vertex of a removed curve" : "a removed point");
+    // The first point is a point that the user removes, or a vertex of a curve that the user removes, while the point
+    // command runs. Or else the user removes the curve before the line stacks the point, and reframes on the vertex,
+    // which highlights it by its place in the tree: that path does not pass by the curve.
+    struct Removal
+    {
+        const char* what;
+        bool isVertex;
+        bool beforeThePoint;
+    };
+    for (const auto [what, isVertex, beforeThePoint] :
+         {Removal{"a removed point", false, false}, Removal{"a vertex of a removed curve", true, false},
+          Removal{"a vertex reframed on, of a curve removed before the point began", true, true}}) {
+        SCOPED_TRACE(what);
         const Feature removed = isVertex ? build.Curve({{0, 5, 0}, {0, 9, 0}}) : build.Point({0, 5, 0});
         ASSERT_TRUE(user.Start("VEKTorvaneLine"));
         ASSERT_TRUE(isVertex ? user.Pick(PartBuilder::PathOf(removed, PartBuilder::Access(removed, 0, 1)))
                              : user.Pick(removed));
         ASSERT_NE(user.TextOf("FirstPoint"), "No selection");
+        if (beforeThePoint) {
+            Delete(removed);
+            ASSERT_TRUE(user.ChooseFromMenu("FirstPoint", "Reframe On"));
+        }
         ASSERT_TRUE(user.ChooseFromMenu("SecondPoint", "Create Point"));
-        Delete(removed);
+        if (!beforeThePoint)
+            Delete(removed);
         FinishPoint();
         EXPECT_THAT(Chain(), ElementsAre("Line"));
         EXPECT_EQ(user.TextOf("FirstPoint"), "No selection");

@@ -441,24 +441,29 @@ void VEKKFLUIStackStateCommand::TakeOffHighlights()
 /// highlight (a list highlights its current line only, and a command that waits to end highlights nothing).
 void VEKKFLUIStackStateCommand::TakeOffRemovedHighlights(const VEKISpecObject_var& feature)
 {
+    VEKHSO* highlighted = GetHSO();
+    const auto pathOf = [](const VEKRef<VEKBaseUnknown>& element) { return VEKQuery<VEKPathElement>(element.Get()); };
     VEKListValVEKISpecObject_var orphans = OrphansSinceStart(feature);
-    if (VEKHSO* highlighted = GetHSO()) {
-        bool removed = false;
-        for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements()) {
-            const auto* path = VEKQuery<VEKPathElement>(element.Get());
-            if (!path || !FeatureQueries::IsGone(*path))
-                continue;
+    const std::vector<VEKRef<VEKBaseUnknown>> elements =
+        highlighted ? highlighted->GetElements() : std::vector<VEKRef<VEKBaseUnknown>>();
+    for (const VEKRef<VEKBaseUnknown>& element : elements)
+        if (const VEKPathElement* path = pathOf(element); path && FeatureQueries::IsGone(*path))
             if (const VEKISpecObject_var leaf = path->GetLeaf();
                 FeatureQueries::IsAlive(leaf) && VEKIKvoBRep_var(leaf) && !orphans.Contains(leaf))
                 orphans.Append(leaf);
+    // The path to a sub-element may pass by its owner or not; once it is removed, it leads nowhere either way.
+    for (const VEKISpecObject_var& orphan : orphans)
+        VEKPyvUtilitiesServices::Remove(orphan);
+    if (!highlighted)
+        return;
+    bool removed = false;
+    for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements())
+        if (const VEKPathElement* path = pathOf(element); path && FeatureQueries::IsGone(*path)) {
             highlighted->RemoveElements(element.Get());
             removed = true;
         }
-        if (removed)
-            highlighted->EndRemoveElements();
-    }
-    for (const VEKISpecObject_var& orphan : orphans)
-        VEKPyvUtilitiesServices::Remove(orphan);
+    if (removed)
+        highlighted->EndRemoveElements();
 }
 
 VEKListValVEKISpecObject_var VEKKFLUIStackStateCommand::OrphansSinceStart(const VEKISpecObject_var& feature) const
