@@ -129,16 +129,31 @@ TEST_F(WaitingCommand, AFieldThatStillShowsARemovedFeatureStartsNoEditionOfIt)
 
 TEST_F(WaitingCommand, WhoseInputWentResumesWithoutItsTextLabelOrHighlight)
 {
-    // The first point is a point that the user removes, or a vertex of a curve that the user removes.
-    for (const bool isVertex : {false, true}) {
-        SCOPED_TRACE(isVertex ? "a vertex of a removed curve" : "a removed point");
+    // The first point is a point that the user removes, or a vertex of a curve that the user removes, while the point
+    // command runs. Or else the user removes the curve before the line stacks the point, and reframes on the vertex,
+    // which highlights it by its place in the tree: that path does not pass by the curve.
+    struct Removal
+    {
+        const char* what;
+        bool isVertex;
+        bool beforeThePoint;
+    };
+    for (const auto [what, isVertex, beforeThePoint] :
+         {Removal{"a removed point", false, false}, Removal{"a vertex of a removed curve", true, false},
+          Removal{"a vertex reframed on, of a curve removed before the point began", true, true}}) {
+        SCOPED_TRACE(what);
         const Feature removed = isVertex ? build.Curve({{0, 5, 0}, {0, 9, 0}}) : build.Point({0, 5, 0});
         ASSERT_TRUE(user.Start("VEKTorvaneLine"));
         ASSERT_TRUE(isVertex ? user.Pick(PartBuilder::PathOf(removed, PartBuilder::Access(removed, 0, 1)))
                              : user.Pick(removed));
         ASSERT_NE(user.TextOf("FirstPoint"), "No selection");
+        if (beforeThePoint) {
+            Delete(removed);
+            ASSERT_TRUE(user.ChooseFromMenu("FirstPoint", "Reframe On"));
+        }
         ASSERT_TRUE(user.ChooseFromMenu("SecondPoint", "Create Point"));
-        Delete(removed);
+        if (!beforeThePoint)
+            Delete(removed);
         FinishPoint();
         EXPECT_THAT(Chain(), ElementsAre("Line"));
         EXPECT_EQ(user.TextOf("FirstPoint"), "No selection");
@@ -207,6 +222,94 @@ TEST_F(WaitingCommand, FindsTheHighlightsItLeftWhenAStackedCommandEnds)
         const Names left = byOK ? Names{"Point.1", "Intersect.1"} : Names{"Point.1"};
         EXPECT_EQ(Highlighted(), left);
     }
+}
+
+// An extrusion takes an edge of each of two squares far apart, and waits; the user removes the first square.
+struct RemovedWhileWaiting
+{
+    const char* waitsFor;
+    std::function<void(SimulatedUser&, const Feature& kept)> wait;
+    std::function<void(SimulatedUser&, const Feature& kept)> end;
+};
+
+void PrintTo(const RemovedWhileWaiting& removal, std::ostream* out)
+{
+    *out << removal.waitsFor;
+}
+
+class AnExtrusionWhoseEdgeLostItsSquare : public WaitingCommand, public testing::WithParamInterface<RemovedWhileWaiting>
+{
+protected:
+    const Feature first = build.Surface({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    const Feature second = build.Surface({{50, 50, 0}, {60, 50, 0}, {60, 60, 0}, {50, 60, 0}});
+};
+
+TEST_P(AnExtrusionWhoseEdgeLostItsSquare, EndsWithoutThatEdge)
+{
+    ASSERT_TRUE(user.Start("VEKTorvaneExtrude"));
+    ASSERT_TRUE(user.Pick(PartBuilder::PathOf(first, PartBuilder::Access(first, 1, 1))));
+    ASSERT_TRUE(user.Pick(PartBuilder::PathOf(second, PartBuilder::Access(second, 1, 1))));
+    GetParam().wait(user, second);
+    ASSERT_EQ(Chain().size(), 2U);
+    Delete(first);
+    GetParam().end(user, second);
+
+    EXPECT_THAT(Chain(), IsEmpty());
+    const Feature extrude = build.Find("Extrude.1");
+    ASSERT_TRUE(extrude);
+    EXPECT_EQ(VEKISpecAttrAccess_var(extrude)->GetListSize("Profiles"), 1);
+    EXPECT_EQ(InputOf(extrude, "Profiles", 1), "Edge.2");
+    EXPECT_THAT(build.Names(), testing::Not(testing::Contains("Surface.1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaitingCommand, AnExtrusionWhoseEdgeLostItsSquare,
+    testing::Values(
+        // Its result is in two pieces, so it waits for the user to choose what to do with them; the user chooses
+        // nothing.
+        RemovedWhileWaiting{"Resolution", [](SimulatedUser& user, const Feature&) { ASSERT_TRUE(user.PressOK()); },
+                            [](SimulatedUser& user, const Feature&) {
+                                user.Click("No");
+                                ASSERT_TRUE(user.PressOK());
+                            }},
+        // The user starts a command of another kind, which ends the chain: the extrusion ends without coming back.
+        RemovedWhileWaiting{"ChainReplaced", [](SimulatedUser& user, const Feature&) { ASSERT_TRUE(user.PressOK()); },
+                            [](SimulatedUser& user, const Feature&) {
+                                ASSERT_TRUE(user.Start("VEKTorvanePoint"));
+                                ASSERT_TRUE(user.PressCancel());
+                            }},
+        // The removed edge is not the current line of its list, which alone is highlighted.
+        RemovedWhileWaiting{"LineMadeOnTheFly",
+                            [](SimulatedUser& user, const Feature&) {
+                                ASSERT_TRUE(user.ChooseFromMenu("FraDirection", "Create Line"));
+                            },
+                            [](SimulatedUser& user, const Feature& kept) {
+                                const auto corner = [&kept](int rank) {
+                                    return PartBuilder::PathOf(kept, PartBuilder::Access(kept, 0, rank));
+                                };
+                                ASSERT_TRUE(user.Pick(corner(1)) && user.Pick(corner(3)));
+                                ASSERT_TRUE(user.PressOK());
+                                EXPECT_EQ(user.TextOf("Profiles.Edt"), "Surface.2\\Edge.2");
+                                ASSERT_TRUE(user.PressOK());
+                            }}),
+    [](const auto& test) { return test.param.waitsFor; });
+
+TEST_F(WaitingCommand, KeepsASubElementWhoseOwnerWentBeforeItBegan)
+{
+    const Feature square = build.Surface({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    ASSERT_TRUE(user.Start("VEKTorvaneExtrude"));
+    ASSERT_TRUE(user.Pick(PartBuilder::PathOf(square, PartBuilder::Access(square, 1, 1))) && user.PressOK());
+    Delete(square);
+    const Feature extrude = build.Find("Extrude.1");
+    const std::string orphan = InputOf(extrude, "Profiles", 1);
+    ASSERT_NE(orphan, "nothing");
+
+    ASSERT_TRUE(user.DoublePick(extrude));
+    ASSERT_TRUE(user.ChooseFromMenu("FraDirection", "Create Line"));
+    ASSERT_TRUE(user.PressCancel());
+    EXPECT_THAT(Chain(), ElementsAre("Extrude"));
+    EXPECT_EQ(InputOf(extrude, "Profiles", 1), orphan);
+    ASSERT_TRUE(user.PressCancel());
 }
 
 } // namespace

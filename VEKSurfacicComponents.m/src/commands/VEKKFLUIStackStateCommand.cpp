@@ -13,6 +13,7 @@
 #include <foundation/VEKScopeExit.h>
 #include <interaction/VEKPathElementAgent.h>
 #include <model/VEKIDescendants.h>
+#include <model/VEKISpecScan.h>
 #include <quorlith/commands/VEKGuiCommandStack.h>
 #include <quorlith/commands/VEKGuiUpdateWarningPanel.h>
 #include <quorlith/commands/VEKKFLUIStateCmdInfo.h>
@@ -34,6 +35,7 @@
 #include <shell/VEKIProgressTask.h>
 #include <shell/VEKIUIActivate.h>
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -124,6 +126,29 @@ void UpdateDynamicAnalyses(const VEKIDescendants_var& part)
         root->UpdateAnalysis(analysis);
 }
 
+/// The sub-elements that the feature or one of its members takes, and whose owner was removed.
+VEKListValVEKISpecObject_var OrphansTakenBy(const VEKISpecObject_var& feature)
+{
+    VEKListValVEKISpecObject_var orphans;
+    const VEKIContainer_var container = FeatureQueries::IsAlive(feature) ? feature->GetFeatContainer() : nullptr;
+    if (!container)
+        return orphans;
+    VEKListValVEKISpecObject_var takers = FeatureQueries::MembersOf(feature);
+    if (!takers.Contains(feature))
+        takers.Append(feature);
+    VEKListValVEKISpecObject_var members;
+    container->ListMembers(VEKUnicodeString(), members);
+    for (const VEKISpecObject_var& member : members) {
+        const VEKIKvoBRep_var subElement = member;
+        const VEKISpecScan_var scan = subElement && !subElement->GetSupport() ? member : nullptr;
+        if (scan && FeatureQueries::IsAlive(member) &&
+            std::ranges::any_of(scan->GetPointingFeatures(),
+                                [&takers](const VEKISpecObject_var& user) { return takers.Contains(user); }))
+            orphans.Append(member);
+    }
+    return orphans;
+}
+
 } // namespace
 
 VEKKFLUIStackStateCommand::VEKKFLUIStackStateCommand(const VEKString& name, std::uint64_t behavior, VEKCommandMode mode,
@@ -180,6 +205,10 @@ VEKStatusChangeRC VEKKFLUIStackStateCommand::Cancel(VEKCommand* from, VEKNotific
         _warningPanel->SetCallerCommand(nullptr);
     if (IsStartedOnTheFly())
         TakeOffHighlights();
+    // A command may end without coming back, as one that waits for the pieces of its result to be resolved does when
+    // a command of another kind replaces the chain. Its feature stays, and forgets what went while it ran.
+    for (const VEKISpecObject_var& orphan : OrphansSinceStart(GiveMyFeature()))
+        VEKPyvUtilitiesServices::Remove(orphan);
     if (IsStartedByHeader()) {
         EndAnalyses();
         VEKGuiBasicUtilitiesServices::SetWorkingPath(nullptr);
@@ -303,6 +332,8 @@ void VEKKFLUIStackStateCommand::Start(VEKGuiCommandStack& stack, VEKISpecObject_
 {
     if (firstTime && _info && IsStartedByHeader())
         stack.StoreFeatureId(_info->GetFeatureId());
+    if (firstTime)
+        _orphansAtStart = OrphansTakenBy(feature);
 
     const VEKUnicodeString name = LineNameOf(GiveMyClassName());
     feature = LineFeatureOf(name, feature);
@@ -323,7 +354,7 @@ void VEKKFLUIStackStateCommand::Resume(VEKGuiCommandStack& stack, const VEKISpec
 
     TakeBackFeatureId(stack);
     stack.DecreaseState();
-    TakeOffRemovedHighlights();
+    TakeOffRemovedHighlights(feature);
 
     if (VEKCSO* currentSet = GetCSO(); currentSet && GetCurrentState()) {
         OfferResultsToWaitingAgents(*currentSet, stack, feature);
@@ -409,28 +440,42 @@ void VEKKFLUIStackStateCommand::TakeOffHighlights()
 }
 
 /// What was removed while the command waited is not to be seen highlighted when it comes back. A sub-element of a
-/// removed feature, which its fields may still show, is removed in turn, so that the features using it forget it as
-/// they forget any removed input.
-void VEKKFLUIStackStateCommand::TakeOffRemovedHighlights()
+/// feature removed while the command ran is removed in turn, so that the features using it forget it as they forget
+/// any removed input: one that its fields still highlight, and one that its feature takes, which no field may
+/// highlight (a list highlights its current line only, and a command that waits to end highlights nothing).
+void VEKKFLUIStackStateCommand::TakeOffRemovedHighlights(const VEKISpecObject_var& feature)
 {
     VEKHSO* highlighted = GetHSO();
+    const auto pathOf = [](const VEKRef<VEKBaseUnknown>& element) { return VEKQuery<VEKPathElement>(element.Get()); };
+    VEKListValVEKISpecObject_var orphans = OrphansSinceStart(feature);
+    const std::vector<VEKRef<VEKBaseUnknown>> elements =
+        highlighted ? highlighted->GetElements() : std::vector<VEKRef<VEKBaseUnknown>>();
+    for (const VEKRef<VEKBaseUnknown>& element : elements)
+        if (const VEKPathElement* path = pathOf(element); path && FeatureQueries::IsGone(*path))
+            if (const VEKISpecObject_var leaf = path->GetLeaf();
+                FeatureQueries::IsAlive(leaf) && VEKIKvoBRep_var(leaf) && !orphans.Contains(leaf))
+                orphans.Append(leaf);
+    // The path to a sub-element may pass by its owner or not; once it is removed, it leads nowhere either way.
+    for (const VEKISpecObject_var& orphan : orphans)
+        VEKPyvUtilitiesServices::Remove(orphan);
     if (!highlighted)
         return;
     bool removed = false;
-    VEKListValVEKISpecObject_var orphans;
-    for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements()) {
-        const auto* path = VEKQuery<VEKPathElement>(element.Get());
-        if (!path || !FeatureQueries::IsGone(*path))
-            continue;
-        if (const VEKISpecObject_var leaf = path->GetLeaf(); FeatureQueries::IsAlive(leaf) && VEKIKvoBRep_var(leaf))
-            orphans.Append(leaf);
-        highlighted->RemoveElements(element.Get());
-        removed = true;
-    }
+    for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements())
+        if (const VEKPathElement* path = pathOf(element); path && FeatureQueries::IsGone(*path)) {
+            highlighted->RemoveElements(element.Get());
+            removed = true;
+        }
     if (removed)
         highlighted->EndRemoveElements();
-    for (const VEKISpecObject_var& orphan : orphans)
-        VEKPyvUtilitiesServices::Remove(orphan);
+}
+
+VEKListValVEKISpecObject_var VEKKFLUIStackStateCommand::OrphansSinceStart(const VEKISpecObject_var& feature) const
+{
+    VEKListValVEKISpecObject_var orphans = OrphansTakenBy(feature);
+    for (const VEKISpecObject_var& orphan : _orphansAtStart)
+        orphans.RemoveValue(orphan);
+    return orphans;
 }
 
 void VEKKFLUIStackStateCommand::SetManipulatorsActive(bool active)

@@ -191,7 +191,9 @@ private:
     bool TryResults(StackedResults& results, VEKPathElementAgent& agent, const VEKISpecObject_var& feature);
     void KeepHighlightsFound();
     void TakeOffHighlights();
-    void TakeOffRemovedHighlights();
+    void TakeOffRemovedHighlights(const VEKISpecObject_var& feature);
+    /// The sub-elements that the feature takes and whose owner went since the command began.
+    VEKListValVEKISpecObject_var OrphansSinceStart(const VEKISpecObject_var& feature) const;
     void SetManipulatorsActive(bool active);
     void EndAnalyses();
     void PurgeOwnUndoRequests();
@@ -217,4 +219,6 @@ private:
     ApplyToMultiple _applyToMultiple;
     VEKRef<VEKSO> _highlightsFound; // Of a command made on the fly: those it leaves when it ends.
     bool _isStranded = false;       // It ends because its feature has gone.
+    // The sub-elements of removed features that its feature took already when it began, which are the user's to mend.
+    VEKListValVEKISpecObject_var _orphansAtStart;
 };
