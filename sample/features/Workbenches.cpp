@@ -2,6 +2,7 @@
 
 #include "Workbench.h"
 
+#include <foundation/VEKMsgCatalog.h>
 #include <quorlith/workbench/VEKGuiCheckHeader.h>
 #include <quorlith/workbench/VEKISurfacicWBTransformationServices.h>
 #include <shape/VEKIKFLSolidWorkbenchServices.h>
@@ -40,6 +41,15 @@ VEKCmdAccess* AddToolbar(VEKCmdContainer& toolbars, const char* name, HeaderIds 
     return toolbar.Get();
 }
 
+/// The library's services add toolbars that have a name and no title, such as "Transfor": every toolbar that has none
+/// takes its title from the workbench's catalog, and keeps none when the catalog lacks it.
+void TitleToolbars(VEKCmdContainer& toolbars)
+{
+    for (VEKCmdAccess* toolbar = toolbars.GetChild(); toolbar; toolbar = toolbar->GetNext())
+        if (toolbar->GetTitle().IsEmpty())
+            toolbar->SetTitle(VEKMsgCatalog::BuildMessage("SampleToolbars", toolbar->GetName() + ".Title"));
+}
+
 /// What the shape-design and hybrid-part workbenches have in common: all but their identifiers.
 class SurfaceWorkbench : public VEKIWorkbench
 {
@@ -64,6 +74,7 @@ public:
             VEKAdopt(services)->AddTransformationStarters(&last, 0, _code);
         if (VEKISurfacic2DModeServices* services = nullptr; SUCCEEDED(VEKCreateVEKISurfacic2DModeServices(&services)))
             VEKAdopt(services)->Add2DModeStarters(&last);
+        TitleToolbars(toolbars);
     }
 
 private:
@@ -111,6 +122,7 @@ public:
         position = AddToolbar(toolbars, "Transformations");
         _offer->AppendTransformationStarters(&position, Transformations::MovingGroup);
         _offer->AppendTransformationStarters(&position, Transformations::ResizingGroup);
+        TitleToolbars(toolbars);
     }
 
 private:

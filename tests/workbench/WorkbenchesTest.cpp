@@ -15,7 +15,7 @@ TEST_F(Workbenches, ModesOutliveAChangeOfWorkbench)
     user.Click("VEKTorvaneKeepMode");
     user.Click("Lowlightbackground");
     EXPECT_THAT(DescribeToolbars(),
-                HasSubstr("Transfor: Translate, Rotate, Symmetry, Scaling, Affinity, Axis to Axis\n"));
+                HasSubstr("Transformations: Translate, Rotate, Symmetry, Scaling, Affinity, Axis to Axis\n"));
 
     ASSERT_TRUE(ShowWorkbench("SampleSolidWorkbench"));
     EXPECT_EQ(DescribeToolbars(), "Datums: Point, Line, Plane\n"
@@ -38,7 +38,8 @@ TEST_F(Workbenches, EachShowsItsWholeToolbarsInEitherPackaging)
                                        "Options: [ ] Keep Inputs, [ ] Hide Inputs, [ ] Snap to Grid\n";
     const std::string flatDisplay = "Flat Display: [ ] Usual Background, [ ] Hidden Background, [ ] Inert Background, "
                                     "[ ] Dimmed Background, [ ] Dimmed Inert Background, ([ ] Lock Viewpoint)\n";
-    const std::string transformations = ": Translate, Rotate, Symmetry, Scaling, Affinity, Axis to Axis\n";
+    const std::string transformations =
+        "Transformations: Translate, Rotate, Symmetry, Scaling, Affinity, Axis to Axis\n";
     const std::string solid = "Datums: Point, Line, Plane\n"
                               "Features: Add Loft, Remove Loft, Blend Corner, Work on 3D Support\n"
                               "Transformations: Translate, Rotate, Symmetry, Axis to Axis, Scaling, Affinity\n";
@@ -48,10 +49,10 @@ TEST_F(Workbenches, EachShowsItsWholeToolbarsInEitherPackaging)
         bool products;
         std::string toolbars;
     } cases[] = {
-        {"SampleShapeWorkbench", false, shapeFeatures + "Transfor" + transformations + flatDisplay},
-        {"SampleShapeWorkbench", true, shapeFeatures + "Transfor" + transformations + flatDisplay},
+        {"SampleShapeWorkbench", false, shapeFeatures + transformations + flatDisplay},
+        {"SampleShapeWorkbench", true, shapeFeatures + transformations + flatDisplay},
         {"SampleHybridWorkbench", false, hybridFeatures + flatDisplay},
-        {"SampleHybridWorkbench", true, hybridFeatures + "VEKZubTransfoIcb" + transformations + flatDisplay},
+        {"SampleHybridWorkbench", true, hybridFeatures + transformations + flatDisplay},
         {"SampleSolidWorkbench", false, solid},
         {"SampleSolidWorkbench", true, solid},
     };

@@ -1,4 +1,5 @@
 // What the feature agent accepts for each kind of input, and what it offers to create for it.
+// docs/writing-a-command.md lists these rows for sibling libraries: a change here changes it too.
 
 #include <quorlith/agents/VEKKFLUIFeatureAgent.h>
 

@@ -1,6 +1,5 @@
 #include "Stage.h"
 
-#include <commands/VEKTransaction.h>
 #include <foundation/Files.h>
 #include <foundation/VEKDictionary.h>
 #include <host/PanelText.h>
@@ -15,6 +14,8 @@
 #include <shape/VEKPyvUtilitiesBody.h>
 #include <shell/VEKEditorPage.h>
 #include <shell/VEKFrmDialog.h>
+
+#include <sstream>
 
 namespace {
 
@@ -152,8 +153,15 @@ void PlayFeedback(Stage& stage)
 void PlayWorkbench(Stage& stage)
 {
     SimulatedUser& user = stage.user;
-    for (const char* workbench : {"SampleSolidWorkbench", "SampleHybridWorkbench", "SampleShapeWorkbench"}) {
-        stage.Step(std::string("Enter ") + workbench, ShowWorkbench(workbench));
+    constexpr struct
+    {
+        const char* component;
+        const char* title;
+    } workbenches[] = {{"SampleSolidWorkbench", "the solid workbench"},
+                       {"SampleHybridWorkbench", "the hybrid-part workbench"},
+                       {"SampleShapeWorkbench", "the shape-design workbench"}};
+    for (const auto& workbench : workbenches) {
+        stage.Step(std::string("Enter ") + workbench.title, ShowWorkbench(workbench.component));
         Stage::Show(DescribeToolbars());
     }
 
@@ -174,33 +182,65 @@ void PlayWorkbench(Stage& stage)
     Stage::Expect(stage.Viewer().GetSupport()->Get2DMode() == 0 && !isLocked(), "the view is free again");
 }
 
-/// Opens the host's options dialog on one page, lets the user change a value, and commits it.
-void EditSetting(Stage& stage, const char* pageName, const char* field, double value)
+/// The host's options dialog, on one page. OK commits what the page holds, saves it and closes the dialog.
+class Options : public VEKFrmDialog
 {
-    auto* options = new VEKFrmDialog(nullptr, "Options");
-    options->SetTitle(std::string("Options: ") + pageName);
-    SettingsEditor editor;
-    editor.AddPage(VEKShare(VEKInstantiateComponent<VEKEditor>(pageName).Get()), new VEKEditorPage(options, "Page"));
-    options->SetVisibility(VEKDlgShow);
+public:
+    explicit Options(const char* pageName) : VEKFrmDialog(nullptr, "Options")
+    {
+        SetTitle("Options");
+        _editor.AddPage(VEKShare(VEKInstantiateComponent<VEKEditor>(pageName).Get()), new VEKEditorPage(this, "Page"));
+        AddAnalyseNotificationCB(this, GetDiaOKNotification(), &Options::Commit);
+        SetVisibility(VEKDlgShow);
+    }
 
-    stage.Step("Open the page, change a value and press OK", stage.user.Type(field, value));
-    const VEKTransaction pressOK;
-    editor.Commit();
-    editor.Close();
-    options->RequestDelayedDestruction();
+private:
+    void Commit(VEKCommand*, VEKNotification*, VEKCommandClientData)
+    {
+        _editor.Commit();
+        _editor.Close();
+        RequestDelayedDestruction();
+    }
+
+    SettingsEditor _editor;
+};
+
+/// A value that the user types on a page of the options dialog, in millimetres.
+struct Setting
+{
+    const char* page;      ///< The page's component.
+    const char* pageTitle; ///< As its first line reads.
+    const char* field;     ///< The editor that the user types in.
+    const char* what;      ///< The value, as the user would name it.
+    double value;
+    const char* outcome = ""; ///< What else the user sees change.
+};
+
+void EditSetting(Stage& stage, const Setting& setting)
+{
+    new Options(setting.page);
+    std::ostringstream value;
+    value << setting.value;
+    stage.Step(std::string("Open the ") + setting.pageTitle + " page of the options, and set " + setting.what + " to " +
+                   value.str() + " mm" + setting.outcome,
+               stage.user.Type(setting.field, setting.value));
+    stage.Step("Press OK", stage.user.PressOK("Options"));
 }
 
 void PlaySettings(Stage& stage)
 {
-    EditSetting(stage, "SampleGeneralPage", "FrameParmMergingDistance", 0.02);
-    EditSetting(stage, "SampleWorkOnSupportPage", "FrameHSpacing", 25);
+    EditSetting(stage, {"SampleGeneralPage", "General", "FrameParmMergingDistance", "the merging distance", 0.02});
+    EditSetting(stage, {"SampleWorkOnSupportPage", "Work on Support", "FrameHSpacing",
+                        "the planar grid's primary spacing in the first direction", 25,
+                        ": the second follows, as distortions are not allowed"});
     const VEKKFLSettings& settings = *VEKKFLSettings::GetKFLSettings();
     Stage::Expect(settings.GetTMMergingDistanceValue() == 0.02 && settings.GetWorkOnSupportHSpacing() == 25,
                   "the workbench reads the new values");
 
     for (const char* repository : {"TorvaneGeneral", "TorvaneWOS"}) {
         const std::optional<std::string> saved = VEKReadFile(PrivateSettings::UserFile(repository));
-        stage.Step(std::string("Read the saved file of ") + repository + ", in the demo's own folder",
+        stage.Step(std::string("Read the saved settings of ") + repository +
+                       " (the demo keeps them in a folder of its own, which goes when it ends)",
                    saved.has_value());
         Stage::Show(*saved);
     }
