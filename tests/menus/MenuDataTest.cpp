@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include <dlfcn.h>
+#include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -78,6 +80,23 @@ Data External(const char* name)
     Data data = CreateVEKGuiExternalContextualMenuData(definition);
     VEKAdopt(definition)->SetName(name);
     return data;
+}
+
+/// The table of menu priorities that the guide gives the developers of sibling libraries.
+std::map<std::string, int> PrioritiesInTheGuide()
+{
+    std::ifstream guide(QUORLITH_GUIDE);
+    std::map<std::string, int> priorities;
+    bool inTable = false;
+    const std::regex row(R"(^\| `(\w+)` \| (\d+) \|)");
+    for (std::string line; std::getline(guide, line);) {
+        if (line.starts_with("### "))
+            inTable = line == "### Menu priorities";
+        else if (std::smatch match; inTable && std::regex_search(line, match, row))
+            priorities[match[1]] = std::stoi(match[2]);
+    }
+    EXPECT_FALSE(priorities.empty()) << "no priorities read from " << QUORLITH_GUIDE;
+    return priorities;
 }
 
 class MenuData : public testing::Test
@@ -199,11 +218,8 @@ TEST_F(MenuData, EveryPriorityIsExportedAndHasItsComponent)
         EXPECT_EQ(component.GetImpl()->IsA(), lateType);
         component->GetPriority(priorities[lateType] = -1);
     }
-    using testing::Pair;
     EXPECT_EQ(priorities.size(), 98U);
-    EXPECT_THAT(priorities, testing::IsSupersetOf({Pair("VEKKFLPointMenu", 3), Pair("VEKKFLWireframeCategory", 24),
-                                                   Pair("VEKKFLRotationMenu", 36), Pair("VEKKFLCoGpointMenu", 28),
-                                                   Pair("VEKKFLDisconnectMenu", 14), Pair("VEKKFLSketchBased", 0)}));
+    EXPECT_EQ(priorities, PrioritiesInTheGuide());
     EXPECT_FALSE(VEKIKFLCtxComponentPriority_var(VEKInstantiateComponent<VEKIKFLCtxItem>("VEKKFLPlyformBased")));
 }
 
