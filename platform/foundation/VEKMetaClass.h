@@ -77,12 +77,13 @@ struct VEKNoParent
 #define VEK_FRAMEWORK "Application"
 #endif
 
+/// Every class question, the class name included, answers from the meta-object and so makes it on its first call.
 #define VEK_CLASS_QUESTIONS(Class)                                                                                     \
 public:                                                                                                                \
     using VEKSelf = Class;                                                                                             \
     static const char* ClassName()                                                                                     \
     {                                                                                                                  \
-        return #Class;                                                                                                 \
+        return MetaObject()->IsA();                                                                                    \
     }                                                                                                                  \
     static const GUID& ClassId()                                                                                       \
     {                                                                                                                  \

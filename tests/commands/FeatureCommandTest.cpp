@@ -143,6 +143,35 @@ TEST_F(FeatureCommand, EditionInAShapeBodyMovesTheCurrentFeatureAndPutsItBack)
     }
 }
 
+TEST_F(FeatureCommand, TheDescriptionSwitchIsOffOnlyForALoftUnderAShapeFeature)
+{
+    VEKStartUp::Declare({.type = "KFLLoft", .parent = VEKShapeType::Solid, .baseName = "Loft"});
+    Info shapeInfo(Info::DatumOff, Info::ShapeFeature);
+    const Feature loft = build.Make("KFLLoft", Pieces(1));
+    const Feature point = build.Point();
+    const struct
+    {
+        bool isSet;
+        Info* info;
+        Feature feature;
+        short answer;
+    } cases[] = {
+        {true, &shapeInfo, loft, 0},
+        {true, &shapeInfo, point, 1},
+        {true, &info, loft, 1},
+        {false, &shapeInfo, loft, 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        if (expected.isSet)
+            setenv("WBQ_NO_SWITCH_INPUTDESC", "1", 1);
+        else
+            unsetenv("WBQ_NO_SWITCH_INPUTDESC");
+        EXPECT_EQ(Launch<BareCommand>(expected.feature, expected.info)->WBQ_NO_SWITCH_INPUTDESC(), expected.answer);
+        user.PressCancel();
+    }
+}
+
 TEST_F(FeatureCommand, FeatureThatDoesNotFitItsShapeBodyIsReportedOnlyWhenItsInputsAreNew)
 {
     build.Tool(VEKShapeType::OrderedSet);

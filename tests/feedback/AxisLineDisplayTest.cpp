@@ -31,9 +31,29 @@ struct AxisLineVisu : VEKRejVisu
     VEKMechGeomVisu* CreateGeomVisu() override { return new VEKSurfacicUIAxisLine3DGeoVisuAdapt(this); }
 };
 
+/// A display that hands out its box yet says the question failed.
+struct FaultyDisplay : VEKExtension<VEKIVopResizableVisu>
+{
+    HRESULT GetBoundingBox(VEKBoundingBoxForResizedVisu*& oBox) const override
+    {
+        oBox = box.Get();
+        return E_FAIL;
+    }
+    HRESULT SetBoundingBox(VEKBoundingBoxForResizedVisu* newBox) override
+    {
+        box = VEKShare(newBox);
+        return S_OK;
+    }
+
+    VEKRef<VEKBoundingBoxForResizedVisu> box;
+};
+
 VEK_EXTEND(AxisLine, "TestAxisLine");
 VEK_EXTEND(AxisLineVisu, "TestAxisLine");
 VEK_EXTEND(VEKSurfacicUIAxisLineVisPropAdapt, "TestAxisLine");
+VEK_EXTEND(AxisLine, "TestAxisLineOfFaultyDisplay");
+VEK_EXTEND(AxisLineVisu, "TestAxisLineOfFaultyDisplay");
+VEK_EXTEND(FaultyDisplay, "TestAxisLineOfFaultyDisplay");
 
 class AxisLineDisplay : public Session
 {
@@ -46,10 +66,11 @@ protected:
     }
 
     /// "middle/length" for the automatic box.
-    std::string Box()
+    std::string Box() { return Box(feature); }
+    static std::string Box(const VEKISpecObject_var& of)
     {
         VEKBoundingBoxForResizedVisu* box = nullptr;
-        VEKIVopResizableVisu_var(feature)->GetBoundingBox(box);
+        VEKIVopResizableVisu_var(of)->GetBoundingBox(box);
         if (const auto* automatic = VEKQuery<VEKKFLBoundingBoxDefaultLineForResizedVisu>(box))
             return testing::PrintToString(automatic->GetCoef()) + "/" + testing::PrintToString(automatic->GetLength());
         return box ? "other" : "none";
@@ -81,6 +102,18 @@ TEST_F(AxisLineDisplay, TheAutomaticBoxFollowsTheLineAndNeverReplacesAnother)
         VEKI3DGeoVisu_var(feature)->BuildRep();
         EXPECT_EQ(Box(), "other");
     }
+}
+
+TEST_F(AxisLineDisplay, AnAutomaticBoxGoesWithTheAutomaticFlagEvenWhenTheDisplaySaysItHasNone)
+{
+    const VEKISpecObject_var faulty =
+        build.Make("TestAxisLineOfFaultyDisplay", VEKBodyBuilder::Polyline({{0, 0, 0}, {20, 0, 0}}));
+    VEKI3DGeoVisu_var(faulty)->BuildRep();
+    EXPECT_EQ(Box(faulty), "7/10");
+
+    static_cast<AxisLine&>(*VEKIKFLAxisLineVisuServices_var(faulty)).automatic = false;
+    VEKI3DGeoVisu_var(faulty)->BuildRep();
+    EXPECT_EQ(Box(faulty), "none");
 }
 
 TEST_F(AxisLineDisplay, OnlyTheStandardLineTypeDiffersFromOtherFeatures)

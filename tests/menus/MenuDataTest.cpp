@@ -7,7 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <dlfcn.h>
+#include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -78,6 +81,28 @@ Data External(const char* name)
     Data data = CreateVEKGuiExternalContextualMenuData(definition);
     VEKAdopt(definition)->SetName(name);
     return data;
+}
+
+/// The table of menu priorities that the guide gives the developers of sibling libraries.
+std::map<std::string, int> PrioritiesInTheGuide()
+{
+    const char* const path = std::getenv("QUORLITH_GUIDE");
+    if (!path) {
+        ADD_FAILURE() << "QUORLITH_GUIDE names no guide: run the test through CTest";
+        return {};
+    }
+    std::ifstream guide(path);
+    std::map<std::string, int> priorities;
+    bool inTable = false;
+    const std::regex row(R"(^\| `(\w+)` \| (\d+) \|)");
+    for (std::string line; std::getline(guide, line);) {
+        if (line.starts_with("### "))
+            inTable = line == "### Menu priorities";
+        else if (std::smatch match; inTable && std::regex_search(line, match, row))
+            priorities[match[1]] = std::stoi(match[2]);
+    }
+    EXPECT_FALSE(priorities.empty()) << "no priorities read from " << path;
+    return priorities;
 }
 
 class MenuData : public testing::Test
@@ -199,11 +224,8 @@ TEST_F(MenuData, EveryPriorityIsExportedAndHasItsComponent)
         EXPECT_EQ(component.GetImpl()->IsA(), lateType);
         component->GetPriority(priorities[lateType] = -1);
     }
-    using testing::Pair;
     EXPECT_EQ(priorities.size(), 98U);
-    EXPECT_THAT(priorities, testing::IsSupersetOf({Pair("VEKKFLPointMenu", 3), Pair("VEKKFLWireframeCategory", 24),
-                                                   Pair("VEKKFLRotationMenu", 36), Pair("VEKKFLCoGpointMenu", 28),
-                                                   Pair("VEKKFLDisconnectMenu", 14), Pair("VEKKFLSketchBased", 0)}));
+    EXPECT_EQ(priorities, PrioritiesInTheGuide());
     EXPECT_FALSE(VEKIKFLCtxComponentPriority_var(VEKInstantiateComponent<VEKIKFLCtxItem>("VEKKFLPlyformBased")));
 }
 

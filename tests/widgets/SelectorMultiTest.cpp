@@ -206,6 +206,17 @@ TEST_F(SelectorMulti, TheMenuOpensTheListAndRemovesEverything)
     ExpectInStepWith({});
 }
 
+TEST_F(SelectorMulti, TheListEntryIsSetApartFromTwoEntriesOnly)
+{
+    auto* field = new Multi(panel, "Field", VEKDlgFrameBorderless, 1, Multi::NoSelection, Items({}), Multi::NameView,
+                            true, List::RemoveReplaceInvert, true);
+    for (const Feature& feature : Points(2))
+        field->SetFeature(feature);
+    EXPECT_THAT(user.MenuOf("Edt"), ElementsAre("Hide/Show", "Remove Unused Features", "-", "Element List..."));
+    field->SetVisuContextualMenuOff();
+    EXPECT_THAT(user.MenuOf("Edt"), ElementsAre("Remove Unused Features", "Element List..."));
+}
+
 TEST_F(SelectorMulti, UndoingAnInversionReplacesItAndReachesTheCommandOnce)
 {
     const Feature edge = Edge();

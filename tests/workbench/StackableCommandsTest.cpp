@@ -1,4 +1,5 @@
 #include <commands/VEKRecord.h>
+#include <foundation/VEKDictionary.h>
 #include <quorlith/commands/VEKKFLUIStateCmdInfo.h>
 #include <quorlith/workbench/VEKGuiCommandStackWorkbenchServices.h>
 #include <quorlith/workbench/VEKHybridPartCommandHeader.h>
@@ -178,6 +179,15 @@ TEST(CommandHeaders, ACopyKeepsTheClassAndLooksInItsOwnResourcesFirst)
     EXPECT_EQ(copy->GetResourceFile(-1), "VEKTorvaneCommandHeader");
     EXPECT_EQ(copy->GetResourceFile(1), "VEKCommandHeader");
     EXPECT_EQ(&Header("Id"), original);
+}
+
+// Nothing else in this process asks these classes anything, so their meta-objects are made here.
+TEST(CommandHeaders, AskingOnlyTheClassNameMakesTheMetaObject)
+{
+    const VEKMetaClass* hybridPart = VEKFindMetaObject(VEKHybridPartCommandHeader::ClassName());
+    const VEKMetaClass* torvane = VEKFindMetaObject(VEKTorvaneCommandHeader::ClassName());
+    EXPECT_EQ(hybridPart, VEKHybridPartCommandHeader::MetaObject());
+    EXPECT_EQ(torvane, VEKTorvaneCommandHeader::MetaObject());
 }
 
 } // namespace

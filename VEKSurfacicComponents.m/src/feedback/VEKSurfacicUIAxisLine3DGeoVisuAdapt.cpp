@@ -26,8 +26,10 @@ HRESULT VEKSurfacicUIAxisLine3DGeoVisuAdapt::ManageBoundingBox()
     if (!display)
         return S_OK;
     VEKBoundingBoxForResizedVisu* box = nullptr;
-    const bool hasBox = SUCCEEDED(display->GetBoundingBox(box)) && box;
-    if (hasBox && !box->IsAKindOf(VEKKFLBoundingBoxDefaultLineForResizedVisu::MetaObject()))
+    const bool answered = SUCCEEDED(display->GetBoundingBox(box));
+    // An automatic box is this adapter's own, so it goes with the flag even when the display failed to say so.
+    const bool isAutomatic = box && box->IsAKindOf(VEKKFLBoundingBoxDefaultLineForResizedVisu::MetaObject());
+    if (answered && box && !isAutomatic)
         return S_OK;
 
     const VEKIKFLAxisLineVisuServices_var axisLine = GetImpl();
@@ -39,7 +41,7 @@ HRESULT VEKSurfacicUIAxisLine3DGeoVisuAdapt::ManageBoundingBox()
         return S_OK;
     if (automatic)
         SetAutoBoundingBox(start, end, line);
-    else if (hasBox)
+    else if (isAutomatic)
         display->SetBoundingBox(nullptr);
     return S_OK;
 }
