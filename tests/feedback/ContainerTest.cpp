@@ -62,8 +62,8 @@ TEST_F(FeedbackContainer, IndexesCountFromOneAndOthersReachNothing)
     EXPECT_EQ(VEKError::LastReturn().source, "VEKKFLUIRep");
 
     feedback->Remove(2);
-    feedback->SetFirstText(2, "D");
-    feedback->SetFirstText(1, "");
+    EXPECT_EQ(feedback->SetFirstText(2, "D"), S_OK);
+    EXPECT_EQ(feedback->SetFirstText(1, ""), S_OK);
     EXPECT_THAT(DrawnTexts(), ElementsAre("A", "D"));
     feedback->SetShowMode(1, VEKFalse);
     EXPECT_THAT(DrawnTexts(), ElementsAre("D"));
