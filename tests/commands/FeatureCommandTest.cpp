@@ -281,12 +281,14 @@ TEST_F(FeatureCommand, EveryTemporaryChangeOfTheDisplayEndsWithTheCommand)
         command->SetTemporaryOpacityProperty(inverse, 255);
         EXPECT_TRUE(IsVisible(hidden) && !IsVisible(shown) && !IsVisible(modifier));
         EXPECT_TRUE(HasTemporaryProperties(inverted) && !HasTemporaryProperties(inverse));
+        EXPECT_FALSE(IsPickable(inverted));
         EXPECT_TRUE(HasTemporaryProperties(absorbed));
         EXPECT_EQ(editor->GetISO()->GetSize(), 1);
 
         byOK ? user.PressOK() : user.PressCancel();
         EXPECT_TRUE(!IsVisible(hidden) && IsVisible(shown) && IsVisible(modifier));
         EXPECT_FALSE(HasTemporaryProperties(inverted) || HasTemporaryProperties(absorbed));
+        EXPECT_TRUE(IsPickable(inverted));
         EXPECT_EQ(editor->GetISO()->GetSize(), 0);
     }
 }
