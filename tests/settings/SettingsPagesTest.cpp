@@ -325,6 +325,22 @@ TEST_F(SettingsPages, ThePlanarGridStandsInRowsOfOneDirectionEach)
                                   });
 }
 
+TEST_F(SettingsPages, TheCustomLabelSettingsStandInRowsWithTheirLocksLast)
+{
+    Open();
+    ExpectCells(user.Find("FraGridCustom"), {
+                                                {"LabelCusto", {0, 0, 1, 1, Wide}},
+                                                {"LabelUnitEdt", {0, 1, 1, 1, Fixed}},
+                                                {"WOS3DLabelsUnitLock", {0, 2, 1, 1, Left}},
+                                                {"LabelClippingFactor", {1, 0, 1, 1, Wide}},
+                                                {"SpinClippingFactor", {1, 1, 1, 1, Fixed}},
+                                                {"WOS3DClippingFactorLock", {1, 2, 1, 1, Left}},
+                                                {"LabelMaxLine", {2, 0, 1, 1, Wide}},
+                                                {"SpinMaxLine", {2, 1, 1, 1, Fixed}},
+                                                {"WOS3DNbMaxLineLock", {2, 2, 1, 1, Left}},
+                                            });
+}
+
 TEST_F(SettingsPages, TheStoredSmoothingChecksItsButtonAndAnUnknownOneNone)
 {
     Open();
