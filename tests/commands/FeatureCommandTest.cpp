@@ -293,6 +293,25 @@ TEST_F(FeatureCommand, EveryTemporaryChangeOfTheDisplayEndsWithTheCommand)
     }
 }
 
+TEST_F(FeatureCommand, OneFeatureGetsItsDisplayBackBeforeTheEndAndTheOthersWait)
+{
+    const Feature first = build.Point();
+    const Feature second = build.Point();
+    const Feature inverted = build.Line();
+    const Feature inverse = build.Inverse(inverted);
+    const VEKWeak command = Create(build.Point());
+    command->SetTemporaryShowProperty(first, 0);
+    command->SetTemporaryShowProperty(second, 0);
+    command->SetTemporaryPickProperty(inverse, 0);
+
+    for (const Feature& feature : {first, inverse, first})
+        EXPECT_EQ(command->ResetTemporaryProperties(feature), S_OK) << feature->GetName().Str();
+    EXPECT_TRUE(IsVisible(first) && IsPickable(inverted));
+    EXPECT_FALSE(IsVisible(second));
+    user.PressCancel();
+    EXPECT_TRUE(IsVisible(second));
+}
+
 TEST_F(FeatureCommand, DisplayServicesRefuseBadArgumentsAndChangeNothing)
 {
     const Feature point = build.Point();
