@@ -206,7 +206,7 @@ TEST_F(FeedbackContainer, TheLabelMenuExpandsTheLabelsOfEveryContainer)
     other->RequestDelayedDestruction();
 }
 
-TEST_F(FeedbackContainer, ARemoveEntryReachesTheCommandWithTheLabelsFeature)
+TEST_F(FeedbackContainer, EachRemoveEntryReachesTheCommandWithItsLabelsFeatureAlone)
 {
     feedback->AppendFeatureIndicator(build.Point({-40, 0, 0}), "First");
     feedback->AppendFeatureIndicator(build.Point({40, 0, 0}), "Second");
@@ -217,6 +217,9 @@ TEST_F(FeedbackContainer, ARemoveEntryReachesTheCommandWithTheLabelsFeature)
     EXPECT_THAT(user.MenuEntries(), Not(Contains("Hide/Show")));
     ASSERT_TRUE(user.Choose("Remove"));
     EXPECT_THAT(owner->Take(), ElementsAre("VEKKFLUIContextNotification", "VEKKFLUIRepRemoveNotification Point.2"));
+    user.RightPick(PixelOf("First"));
+    ASSERT_TRUE(user.Choose("Remove"));
+    EXPECT_THAT(owner->Take(), ElementsAre("VEKKFLUIContextNotification", "VEKKFLUIRepRemoveNotification Point.1"));
 
     feedback->RemoveContextualMenu(remove);
     user.RightPick(PixelOf("Second"));
