@@ -310,14 +310,35 @@ TEST_F(FeatureCommand, EveryTemporaryChangeOfTheDisplayEndsWithTheCommand)
         command->SetTemporaryOpacityProperty(inverse, 255);
         EXPECT_TRUE(IsVisible(hidden) && !IsVisible(shown) && !IsVisible(modifier));
         EXPECT_TRUE(HasTemporaryProperties(inverted) && !HasTemporaryProperties(inverse));
+        EXPECT_FALSE(IsPickable(inverted));
         EXPECT_TRUE(HasTemporaryProperties(absorbed));
         EXPECT_EQ(editor->GetISO()->GetSize(), 1);
 
         byOK ? user.PressOK() : user.PressCancel();
         EXPECT_TRUE(!IsVisible(hidden) && IsVisible(shown) && IsVisible(modifier));
         EXPECT_FALSE(HasTemporaryProperties(inverted) || HasTemporaryProperties(absorbed));
+        EXPECT_TRUE(IsPickable(inverted));
         EXPECT_EQ(editor->GetISO()->GetSize(), 0);
     }
+}
+
+TEST_F(FeatureCommand, OneFeatureGetsItsDisplayBackBeforeTheEndAndTheOthersWait)
+{
+    const Feature first = build.Point();
+    const Feature second = build.Point();
+    const Feature inverted = build.Line();
+    const Feature inverse = build.Inverse(inverted);
+    const VEKWeak command = Create(build.Point());
+    command->SetTemporaryShowProperty(first, 0);
+    command->SetTemporaryShowProperty(second, 0);
+    command->SetTemporaryPickProperty(inverse, 0);
+
+    for (const Feature& feature : {first, inverse, first})
+        EXPECT_EQ(command->ResetTemporaryProperties(feature), S_OK) << feature->GetName().Str();
+    EXPECT_TRUE(IsVisible(first) && IsPickable(inverted));
+    EXPECT_FALSE(IsVisible(second));
+    user.PressCancel();
+    EXPECT_TRUE(IsVisible(second));
 }
 
 TEST_F(FeatureCommand, DisplayServicesRefuseBadArgumentsAndChangeNothing)

@@ -110,6 +110,15 @@ protected:
         values.GetShowAttr(show);
         return show == VEKShowAttr;
     }
+    /// Whether a pick may reach the feature, temporary properties included.
+    static bool IsPickable(const Feature& feature)
+    {
+        VEKVisPropertiesValues values;
+        int pick = VEKPickAttr;
+        VEKRejExternalServices::GetEffectiveVisProperties(feature, values, VEKVPPick);
+        values.GetPickAttr(pick);
+        return pick == VEKPickAttr;
+    }
     static bool HasTemporaryProperties(const Feature& feature)
     {
         return !VEKSpecObject::Of(feature)->TemporaryVisProperties().empty();

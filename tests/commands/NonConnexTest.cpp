@@ -6,6 +6,7 @@
 #include <quorlith/workbench/VEKIKFLRunCommand.h>
 #include <scene/VEKHSO.h>
 #include <shape/VEKIKFLTrim.h>
+#include <shape/VEKIVopPartInfrastructureSettingAtt.h>
 #include <shape/VEKPyvUtilitiesServices.h>
 #include <shell/VEKCommandHeader.h>
 #include <topology/VEKModelerFaults.h>
@@ -161,6 +162,18 @@ TEST_F(NonConnex, ExtractAllTakesSurfacesFirstAndPassesOverAPieceThatFails)
     EXPECT_EQ(VerticesOf(build.Find("Extract.1")).front().z, 1);
     EXPECT_EQ(VerticesOf(build.Find("Extract.2")).front().z, 3);
     EXPECT_EQ(VerticesOf(build.Find("Extract.3")), wire);
+}
+
+TEST_F(NonConnex, ExtractAllComputesEachExtractThoughThePartIsUpdatedByHand)
+{
+    using Setting = VEKIVopPartInfrastructureSettingAtt;
+    VEKInstantiateComponent<Setting>(Setting::Controller)->SetUpdateMode(0);
+    const Feature result = ResultAndUser().first;
+    Edit(result);
+    ASSERT_TRUE(user.PressOK());
+    Resolve("ExtractAll", nullptr);
+    for (const char* name : {"Extract.1", "Extract.2", "Extract.3"})
+        EXPECT_TRUE(build.Find(name)->IsUpToDate()) << name;
 }
 
 struct StartsNothing : VEKExtension<VEKIKFLRunCommand>

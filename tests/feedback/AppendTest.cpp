@@ -389,6 +389,7 @@ TEST_F(OldIndicator, ItsArrowLeavesTheSideThatFacesTheAnchor)
                  {{-40, 9, 0}, {{-26.5, 9, 0}, {-21.5, 9, 0}}},
                  {{-5, 30, 0}, {{1.75, 27.25, 0}, {1.75, 22.25, 0}}},
                  {{-5, -9, 0}, {{1.75, -6.25, 0}, {1.75, -6.25, 0}}}, // A stub would leave no room for the head.
+                 {{3, 0, 0}, {{3, 0, 0}, {3, 0, 0}}},                 // Just room for a head.
                  {{2, 0, 0}, {}},                                     // Too near for a head.
                  {{-5, 1, 0}, {}}};                                   // Over the anchor.
     VEKMathPointf corner = cases[0].corner;

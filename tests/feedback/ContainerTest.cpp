@@ -62,8 +62,8 @@ TEST_F(FeedbackContainer, IndexesCountFromOneAndOthersReachNothing)
     EXPECT_EQ(VEKError::LastReturn().source, "VEKKFLUIRep");
 
     feedback->Remove(2);
-    feedback->SetFirstText(2, "D");
-    feedback->SetFirstText(1, "");
+    EXPECT_EQ(feedback->SetFirstText(2, "D"), S_OK);
+    EXPECT_EQ(feedback->SetFirstText(1, ""), S_OK);
     EXPECT_THAT(DrawnTexts(), ElementsAre("A", "D"));
     feedback->SetShowMode(1, VEKFalse);
     EXPECT_THAT(DrawnTexts(), ElementsAre("D"));
@@ -206,7 +206,7 @@ TEST_F(FeedbackContainer, TheLabelMenuExpandsTheLabelsOfEveryContainer)
     other->RequestDelayedDestruction();
 }
 
-TEST_F(FeedbackContainer, ARemoveEntryReachesTheCommandWithTheLabelsFeature)
+TEST_F(FeedbackContainer, EachRemoveEntryReachesTheCommandWithItsLabelsFeatureAlone)
 {
     feedback->AppendFeatureIndicator(build.Point({-40, 0, 0}), "First");
     feedback->AppendFeatureIndicator(build.Point({40, 0, 0}), "Second");
@@ -217,6 +217,9 @@ TEST_F(FeedbackContainer, ARemoveEntryReachesTheCommandWithTheLabelsFeature)
     EXPECT_THAT(user.MenuEntries(), Not(Contains("Hide/Show")));
     ASSERT_TRUE(user.Choose("Remove"));
     EXPECT_THAT(owner->Take(), ElementsAre("VEKKFLUIContextNotification", "VEKKFLUIRepRemoveNotification Point.2"));
+    user.RightPick(PixelOf("First"));
+    ASSERT_TRUE(user.Choose("Remove"));
+    EXPECT_THAT(owner->Take(), ElementsAre("VEKKFLUIContextNotification", "VEKKFLUIRepRemoveNotification Point.1"));
 
     feedback->RemoveContextualMenu(remove);
     user.RightPick(PixelOf("Second"));

@@ -1,5 +1,7 @@
 #include "FeedbackSession.h"
 
+#include <scene/VEK3DBagRep.h>
+#include <scene/VEK3DCustomRep.h>
 #include <scene/VEKManipulator.h>
 #include <scene/VEKPickPath.h>
 
@@ -7,12 +9,16 @@ namespace {
 
 /// How many more objects can be made before one cannot; negative for no limit.
 int objectsUntilFailure = -1;
+/// Or the size of the next object that cannot be made; 0 for none.
+std::size_t failingSize = 0;
 
 } // namespace
 
 // Takes the place of the platform's, for this program.
 void* VEKBaseUnknown::operator new(std::size_t size) noexcept
 {
+    if (size == failingSize)
+        return failingSize = 0, nullptr;
     return objectsUntilFailure >= 0 && objectsUntilFailure-- == 0 ? nullptr : std::malloc(size);
 }
 
@@ -86,4 +92,16 @@ TEST_F(FeedbackOutOfMemory, ADragStepWithoutATransformationMovesNothing)
 
     manipulator->Report(*step);
     EXPECT_NE(PixelOf("Here"), before);
+}
+
+TEST_F(FeedbackOutOfMemory, ArrowsWithNothingToHoldThemAreAFailure)
+{
+    const auto curve = VEKBodyBuilder::Polyline({{0, 0, 0}, {20, 0, 0}, {20, 20, 0}});
+    for (const std::size_t size : {sizeof(VEK3DBagRep), sizeof(VEK3DCustomRep)}) {
+        feedback->RemoveAll();
+        failingSize = size;
+        EXPECT_EQ(feedback->AppendCurve(curve.Get(), "", "", nullptr, nullptr, VEKKFLUIRep::ArrowsOnly), E_FAIL);
+        EXPECT_EQ(std::exchange(failingSize, 0), 0U) << "none of that size was made";
+        EXPECT_THAT(Drawn(), testing::IsEmpty());
+    }
 }

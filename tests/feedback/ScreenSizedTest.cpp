@@ -135,6 +135,8 @@ TEST(ScreenSizedText, TheBackgroundFollowsTheSettingAtEachDrawing)
     VEKWydCircleOnScreenGP circle({}, 1);
     circle.AssociateText("A", VEKMathDirection());
     Arrow arrow;
+    arrow.AssociateText("A", 1);
+    EXPECT_TRUE(OnScreen(circle)[1].background && OnScreen(arrow)[1].background) << "with nothing stored";
     for (const auto& [mode, own] : {std::pair{0, 1}, {1, 1}, {2, 1}, {0, 0}}) {
         VEKSysSettingRepository::GetRepository("WyndrelGlobalUserSettings")
             ->WriteAttr("3DTagsTransparentBackgroundMode", &mode);

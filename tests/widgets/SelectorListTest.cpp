@@ -258,6 +258,22 @@ TEST_F(SelectorList, ALineTakesOffTheHighlightItPutOnWhateverBecameOfItsFeature)
     EXPECT_EQ(editor->GetHSO()->GetSize(), 0);
 }
 
+TEST_F(SelectorList, OnceTheSetIsEmptiedALineTakesOffTheHighlightOfItsFeatureAsItIsNow)
+{
+    const Feature cloud = build.Cloud({{{VEKMathPoint(1, 2, 3)}}});
+    List* list = Filled(0);
+    list->AddFeature(cloud);
+    list->SetSelect(0);
+    editor->GetHSO()->Empty();
+    user.ToggleLine("List", 0);
+
+    const auto result = VEKMake<VEKCldBody>(std::vector<VEKCldCell>{{{VEKMathPoint(4, 5, 6)}}});
+    VEKKvo3DGeometricalElement::SetResult(*VEKSpecObject::Of(cloud), result);
+    editor->GetHSO()->AddElement(PartBuilder::PathOf(cloud, result.Get()).Get());
+    list->ClearList();
+    EXPECT_EQ(editor->GetHSO()->GetSize(), 0);
+}
+
 TEST_F(SelectorList, ALineHighlightedInAnotherContextTakesThatHighlightOff)
 {
     const struct

@@ -194,9 +194,9 @@ TEST_F(SelectorMulti, TheMenuOpensTheListAndRemovesEverything)
     Multi* field = Field({points[1]});
     EXPECT_THAT(user.MenuOf("Edt"), Not(Contains("Element List...")));
     field->SetFeature(points[2]);
-    field->SetBagButtonSensitivity(VEKDlgDisable);
+    EXPECT_EQ(field->SetBagButtonSensitivity(VEKDlgDisable), S_OK);
     EXPECT_THAT(user.MenuOf("Edt"), Not(Contains("Element List...")));
-    field->SetBagButtonSensitivity(VEKDlgEnable);
+    EXPECT_EQ(field->SetBagButtonSensitivity(VEKDlgEnable), S_OK);
     ASSERT_TRUE(user.ChooseFromMenu("Edt", "Element List..."));
     EXPECT_THAT(user.MenuOf("SList"), AllOf(Contains("Edit"), Not(Contains("Remove"))));
 

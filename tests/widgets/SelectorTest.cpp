@@ -176,6 +176,20 @@ TEST_F(Selector, TheButtonEditsOnlyWhatMayBeEdited)
     EXPECT_EQ(WhatTheButtonStarts(*lenient), "nothing");
 }
 
+TEST_F(Selector, TheButtonShowsTheIconOfTheFeatureItEdits)
+{
+    const Feature box = build.Box();
+    const Feature inverted = PartBuilder::BRep(box, 2, 2);
+    VEKISpecAttrAccess_var(inverted)->SetInteger(VEKShapeAttr::InverseMode, VEKKvoBRepServices::Inverted);
+
+    VEKKFLUISelector* field = FieldWithButton({}, true);
+    for (const auto& [feature, icon] :
+         {std::pair{build.Point(), "I_Point"}, {PartBuilder::BRep(box, 2), "I_Surface"}, {inverted, "I_Inverse"}}) {
+        field->SetFeature(feature);
+        EXPECT_EQ(field->GetPushButton()->GetIconName(), icon) << feature->GetName().Str();
+    }
+}
+
 TEST_F(Selector, TheButtonCreatesASketchUntilThereIsOneToEdit)
 {
     VEKKFLUISelector* field = FieldWithButton(Items({"VEKKFLSketchBased"}));
