@@ -1,6 +1,7 @@
 #include "FeatureSession.h"
 
 #include <foundation/VEKError.h>
+#include <model/VEKIContainer.h>
 #include <shape/VEKIIsolate.h>
 #include <shape/VEKIKFLDatum.h>
 #include <shape/VEKIKFLNear.h>
@@ -192,15 +193,23 @@ TEST_F(DatumMode, RefusedConversionLeavesTheListsAsTheyWere)
     const VEKWeak command = Create(stubborn);
     Features* datums = nullptr;
 
+    const auto datumsInThePart = [&] {
+        Features members;
+        return VEKIContainer_var(stubborn->GetFeatContainer())->ListMembers(VEKShapeType::CurveDatum, members);
+    };
+
     for (const Feature& feature : {stubborn, build.Box()})
         EXPECT_EQ(command->ConvertToDatum(feature), S_FALSE);
     command->GetListDatumSpecs(datums);
     EXPECT_EQ(datums, nullptr);
+    // The datum made before the refusal is gone from the part too.
+    EXPECT_EQ(datumsInThePart(), 0);
 
     EXPECT_EQ(command->ConvertToDatum(build.Point()), S_OK);
     EXPECT_EQ(command->ConvertToDatum(stubborn), S_FALSE);
     command->GetListDatumSpecs(datums);
     EXPECT_EQ(datums->Size(), 1);
+    EXPECT_EQ(datumsInThePart(), 0);
 }
 
 TEST_F(DatumMode, FeatureThatCannotBeConvertedKeepsThePickedElementsItUses)
