@@ -139,7 +139,7 @@ TEST_F(FeedbackContainer, ALabelFollowsItsFeature)
     feedback->SetExpandedMode(VEKTrue);
     EXPECT_EQ(Location(1), VEKMathPoint(7, 8, 9));
     VEKISpecObject_var labelled;
-    feedback->GetReferenceSpec(1, labelled);
+    EXPECT_EQ(feedback->GetReferenceSpec(1, labelled), S_OK);
     EXPECT_EQ(labelled, other);
     EXPECT_THAT(DrawnTexts(), ElementsAre("Guide", other->GetName().Str(), other->GetName().Str()));
 
