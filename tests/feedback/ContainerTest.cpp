@@ -164,6 +164,9 @@ TEST_F(FeedbackContainer, ABRepLabelIsAWarningUntilItGetsAFeatureWithABody)
     user.Hover(PixelOf("Support"));
     EXPECT_TRUE(hasWarningColor(Drawn(VEKDrawnShape::Polyline).front())) << "the label's outline";
     EXPECT_TRUE(hasWarningColor(Drawn().back())) << "the highlight";
+    const VEKGraphicAttributeSet edge = Drawn(VEKDrawnShape::Polyline).back().attributes;
+    EXPECT_EQ(edge.GetThickness(), 3);
+    EXPECT_EQ(edge.GetLineType(), 2) << "dotted";
 
     feedback->SetReferenceSpec(1, build.Point());
     user.HoverNothing();
