@@ -2,6 +2,7 @@
 
 #include <quorlith/feedback/VEKSurfacicUINLSMessage.h>
 #include <quorlith/menus/VEKGuiCommandStackFlagsExpansionNotification.h>
+#include <quorlith/widgets/VEKKFLUISelectorNotifications.h>
 
 #include <shape/VEKIKFLUIRep.h>
 
@@ -117,7 +118,7 @@ TEST_F(FeedbackContainer, RefreshAllReachesEveryEntryThoughOneFails)
     };
     Entry* entries[] = {new Entry(feedback), new Entry(feedback)};
     for (Entry* entry : entries)
-        feedback->Append(entry);
+        EXPECT_EQ(feedback->Append(entry), S_OK);
 
     EXPECT_EQ(feedback->RefreshAll(), E_FAIL);
     EXPECT_EQ(entries[1]->count, 1);
@@ -224,6 +225,15 @@ TEST_F(FeedbackContainer, ARemoveEntryReachesTheCommandWithTheLabelsFeature)
     feedback->RemoveContextualMenu(remove);
     user.RightPick(PixelOf("Second"));
     EXPECT_THAT(user.MenuEntries(), ElementsAre("Expand All", "Collapse All"));
+}
+
+TEST_F(FeedbackContainer, ARemovalThatALabelAsksForReachesTheCommandFromTheContainer)
+{
+    feedback->AppendFeatureIndicator(build.Point(), "Only");
+    VEKKFLUIRep* label = (*feedback)[1];
+    label->SendNotification(label, VEKMake<VEKKFLUISelectorRemoveNotification>().Get());
+    EXPECT_THAT(owner->Take(), ElementsAre("VEKKFLUISelectorRemoveNotification"));
+    EXPECT_EQ(owner->lastSender, feedback.Get());
 }
 
 TEST_F(FeedbackContainer, ClosingItsEditorEmptiesItForGood)
