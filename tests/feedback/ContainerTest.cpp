@@ -47,6 +47,23 @@ TEST_F(FeedbackContainer, LabelsOnOnePointTakeTheLeastUsedSlot)
     EXPECT_EQ(SlotOfNewLabel({}), 3);
 }
 
+TEST_F(FeedbackContainer, ALabelGivenASlotOutsideTheEightStandsAsTheFirst)
+{
+    feedback->AppendPointIndicator({}, "First", "");
+    feedback->AppendPointIndicator({}, "Second", "");
+    const auto restyle = [&] {
+        VEKGuiGraphicAttributeSet attributes;
+        for (const int index : {1, 2})
+            feedback->SetGraphicProperties(index, attributes);
+        return Shape("Second").points[0].y - Shape("First").points[0].y;
+    };
+    ASSERT_LT(restyle(), 0) << "the second slot stands lower";
+    for (const int slot : {0, 9}) {
+        (*feedback)[2]->SetLocationOfRep(slot);
+        EXPECT_NEAR(restyle(), 0, 1e-4) << "slot " << slot;
+    }
+}
+
 TEST_F(FeedbackContainer, IndexesCountFromOneAndOthersReachNothing)
 {
     for (const char* text : {"A", "B", "C"})
