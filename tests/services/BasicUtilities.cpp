@@ -287,4 +287,14 @@ TEST_F(Decoding, ASubElementWithoutABodyHidesNothingAndOneWithoutASupportFails)
     EXPECT_THAT(features, ElementsAre(box));
 }
 
+TEST_F(Decoding, APathThatBeginsWithTheFeatureDecodesIt)
+{
+    const Feature volume = build.Volume({0, 0, 0}, {1, 1, 1});
+    agent->InitializeAcquisition();
+    agent->TryValue(VEKMake<VEKPathElement>(volume.Get()).Get());
+    ASSERT_EQ(DecodeAgain(), S_OK);
+    EXPECT_THAT(features, ElementsAre(volume));
+    EXPECT_FALSE(isDefault);
+}
+
 } // namespace
