@@ -2,6 +2,7 @@
 
 #include <foundation/VEKError.h>
 #include <quorlith/widgets/VEKKFLUIModesSelectorList.h>
+#include <shell/VEKFrmLayout.h>
 #include <widgets/VEKDlgCheckButton.h>
 #include <widgets/VEKDlgSelectorList.h>
 
@@ -58,6 +59,19 @@ TEST_F(ModesSelectorList, AppendingSelectsAndHighlightsBesideWhatTheListShows)
 
     user.ClickLine("List", 0);
     EXPECT_EQ(panel->last.Get(), list->SelectorClickNotification());
+}
+
+TEST_F(ModesSelectorList, OnlyAnEntryThatIsSelectedAsItIsAppendedIsHighlighted)
+{
+    for (const auto& [select, highlight] : {std::pair{VEKFalse, VEKTrue}, {VEKTrue, VEKFalse}}) {
+        list->Append(points[1], select, highlight);
+        list->Append({points[2], points[3]}, select, highlight);
+        if (select) {
+            EXPECT_THAT(SelectedLines(), ElementsAre(0, 1, 2));
+        }
+        EXPECT_THAT(Highlighted(), IsEmpty());
+        list->RemoveAll(false);
+    }
 }
 
 TEST_F(ModesSelectorList, RemovalKeepsTheSelectionOnItsEntries)
@@ -202,6 +216,12 @@ TEST_F(ModesSelectorList, EachFailureSaysWhereItHappened)
     EXPECT_EQ(Outcome(list->SetSelection({points[1], nullptr})), -1489);
     user.Find<VEKDlgCheckButton>("Append")->SetState(1);
     EXPECT_EQ(Outcome(list->Sort(points, toAppend, toRemove, false)), -610);
+
+    // The highlighted set is still there, but no editor is current to build its paths.
+    VEKFrmLayout::GetCurrentLayout()->SetCurrentWindow(nullptr);
+    EXPECT_EQ(Outcome(list->Remove(VEKRawCollint{1}, true)), -1011);
+    EXPECT_EQ(Outcome(list->RemoveAll(true)), -1114);
+    VEKFrmLayout::GetCurrentLayout()->SetCurrentWindow(window.Get());
 
     user.CloseWindow();
     EXPECT_EQ(Outcome(list->Append(points[1], true, true)), -669);
