@@ -1,6 +1,8 @@
 #include "InputWidgetFixture.h"
 
 #include <foundation/VEKError.h>
+#include <model/VEKIContainer.h>
+#include <model/VEKStartUp.h>
 #include <quorlith/widgets/VEKKFLUIModesSelectorList.h>
 #include <shell/VEKFrmLayout.h>
 #include <widgets/VEKDlgCheckButton.h>
@@ -11,6 +13,9 @@ using namespace testing;
 namespace {
 
 using Modes = VEKKFLUIModesSelectorList;
+
+/// A feature of no part: nobody can build its path.
+VEK_DECLARE_START_UP({.type = "Unplaced"});
 
 class ModesSelectorList : public InputWidgetFixture
 {
@@ -235,4 +240,13 @@ TEST_F(ModesSelectorList, EachFailureSaysWhereItHappened)
     EXPECT_EQ(Outcome(list->UnHighlight()), -326);
     EXPECT_EQ(Outcome(list->Sort(points, toAppend, toRemove, false)), -604);
     EXPECT_EQ(list->Size(), 5);
+}
+
+TEST_F(ModesSelectorList, AnEntryWithoutAPathStopsAnUnhighlightingRemoval)
+{
+    Fill(points);
+    list->Append(VEKIContainer_var(points[1]->GetFeatContainer())->CreateFeature("Unplaced"), false, false);
+    EXPECT_EQ(Outcome(list->Remove(6, true)), -915);
+    EXPECT_EQ(Outcome(list->Remove(VEKRawCollint{1, 6}, true)), -1015);
+    EXPECT_EQ(list->Size(), 6);
 }
