@@ -6,6 +6,7 @@
 #include <shape/VEKIKFLDatum.h>
 #include <shape/VEKIKFLNear.h>
 #include <shape/VEKIKvo3DBehavior.h>
+#include <shape/VEKIKvoScopeAccess.h>
 #include <shape/VEKYekJournaling.h>
 #include <shell/VEKCommandHeader.h>
 
@@ -80,6 +81,7 @@ TEST_F(DatumMode, DatumThatIsTheMainInputTakesTheNewGeometryAndKeepsItsUsers)
     EXPECT_TRUE(PartBuilder::IsShown(old));
     EXPECT_FALSE(PartBuilder::IsShown(shared));
     EXPECT_THAT(VEKYekJournaling::TakeLines(), ElementsAre("Datum Curve.2 from Modifier.3"));
+    EXPECT_EQ(VEKIKvoScopeAccess_var(old)->GetScope().names[1], "Modifier.3") << "it names where its geometry began";
 }
 
 TEST_F(DatumMode, DatumOfAnotherKindIsSubstitutedInItsPlace)
