@@ -33,6 +33,17 @@ TEST(CommandInfo, OnlyAPlainShapeFeatureAddsMaterialByDefault)
     }
 }
 
+TEST(CommandInfo, SettersThatAnswerAnswerZeroAndTheirValueIsReadBack)
+{
+    Info info;
+    EXPECT_EQ(info.SetBooleanOperation(Info::RemoveMaterial), 0);
+    EXPECT_EQ(info.GetBooleanOperation(), Info::RemoveMaterial);
+    EXPECT_EQ(info.SetCreationOutsideWBQMode(Info::OutsideWorkbench), 0);
+    EXPECT_EQ(info.IsCreationOutsideWBQModeOn(), Info::OutsideWorkbench);
+    EXPECT_EQ(info.SetSelectorContextualItem("VEKKFLLineMenu"), 0);
+    EXPECT_EQ(info.GetSelectorContextualItem(), "VEKKFLLineMenu");
+}
+
 TEST(CommandInfo, NonConnexCreationIsInsertionAfterTheCurrentFeatureAndACopyKeepsWhatItHeld)
 {
     Info info;

@@ -1,10 +1,12 @@
 #include "FeatureSession.h"
 
 #include <foundation/VEKError.h>
+#include <model/VEKIContainer.h>
 #include <shape/VEKIIsolate.h>
 #include <shape/VEKIKFLDatum.h>
 #include <shape/VEKIKFLNear.h>
 #include <shape/VEKIKvo3DBehavior.h>
+#include <shape/VEKIKvoScopeAccess.h>
 #include <shape/VEKYekJournaling.h>
 #include <shell/VEKCommandHeader.h>
 
@@ -79,6 +81,7 @@ TEST_F(DatumMode, DatumThatIsTheMainInputTakesTheNewGeometryAndKeepsItsUsers)
     EXPECT_TRUE(PartBuilder::IsShown(old));
     EXPECT_FALSE(PartBuilder::IsShown(shared));
     EXPECT_THAT(VEKYekJournaling::TakeLines(), ElementsAre("Datum Curve.2 from Modifier.3"));
+    EXPECT_EQ(VEKIKvoScopeAccess_var(old)->GetScope().names[1], "Modifier.3") << "it names where its geometry began";
 }
 
 TEST_F(DatumMode, DatumOfAnotherKindIsSubstitutedInItsPlace)
@@ -192,15 +195,23 @@ TEST_F(DatumMode, RefusedConversionLeavesTheListsAsTheyWere)
     const VEKWeak command = Create(stubborn);
     Features* datums = nullptr;
 
+    const auto datumsInThePart = [&] {
+        Features members;
+        return VEKIContainer_var(stubborn->GetFeatContainer())->ListMembers(VEKShapeType::CurveDatum, members);
+    };
+
     for (const Feature& feature : {stubborn, build.Box()})
         EXPECT_EQ(command->ConvertToDatum(feature), S_FALSE);
     command->GetListDatumSpecs(datums);
     EXPECT_EQ(datums, nullptr);
+    // The datum made before the refusal is gone from the part too.
+    EXPECT_EQ(datumsInThePart(), 0);
 
     EXPECT_EQ(command->ConvertToDatum(build.Point()), S_OK);
     EXPECT_EQ(command->ConvertToDatum(stubborn), S_FALSE);
     command->GetListDatumSpecs(datums);
     EXPECT_EQ(datums->Size(), 1);
+    EXPECT_EQ(datumsInThePart(), 0);
 }
 
 TEST_F(DatumMode, FeatureThatCannotBeConvertedKeepsThePickedElementsItUses)

@@ -2,6 +2,7 @@
 
 #include <quorlith/feedback/VEKSurfacicUINLSMessage.h>
 #include <quorlith/menus/VEKGuiCommandStackFlagsExpansionNotification.h>
+#include <quorlith/widgets/VEKKFLUISelectorNotifications.h>
 
 #include <shape/VEKIKFLUIRep.h>
 
@@ -44,6 +45,23 @@ TEST_F(FeedbackContainer, LabelsOnOnePointTakeTheLeastUsedSlot)
 
     feedback->Remove(3);
     EXPECT_EQ(SlotOfNewLabel({}), 3);
+}
+
+TEST_F(FeedbackContainer, ALabelGivenASlotOutsideTheEightStandsAsTheFirst)
+{
+    feedback->AppendPointIndicator({}, "First", "");
+    feedback->AppendPointIndicator({}, "Second", "");
+    const auto restyle = [&] {
+        VEKGuiGraphicAttributeSet attributes;
+        for (const int index : {1, 2})
+            feedback->SetGraphicProperties(index, attributes);
+        return Shape("Second").points[0].y - Shape("First").points[0].y;
+    };
+    ASSERT_LT(restyle(), 0) << "the second slot stands lower";
+    for (const int slot : {0, 9}) {
+        (*feedback)[2]->SetLocationOfRep(slot);
+        EXPECT_NEAR(restyle(), 0, 1e-4) << "slot " << slot;
+    }
 }
 
 TEST_F(FeedbackContainer, IndexesCountFromOneAndOthersReachNothing)
@@ -117,7 +135,7 @@ TEST_F(FeedbackContainer, RefreshAllReachesEveryEntryThoughOneFails)
     };
     Entry* entries[] = {new Entry(feedback), new Entry(feedback)};
     for (Entry* entry : entries)
-        feedback->Append(entry);
+        EXPECT_EQ(feedback->Append(entry), S_OK);
 
     EXPECT_EQ(feedback->RefreshAll(), E_FAIL);
     EXPECT_EQ(entries[1]->count, 1);
@@ -139,7 +157,7 @@ TEST_F(FeedbackContainer, ALabelFollowsItsFeature)
     feedback->SetExpandedMode(VEKTrue);
     EXPECT_EQ(Location(1), VEKMathPoint(7, 8, 9));
     VEKISpecObject_var labelled;
-    feedback->GetReferenceSpec(1, labelled);
+    EXPECT_EQ(feedback->GetReferenceSpec(1, labelled), S_OK);
     EXPECT_EQ(labelled, other);
     EXPECT_THAT(DrawnTexts(), ElementsAre("Guide", other->GetName().Str(), other->GetName().Str()));
 
@@ -164,6 +182,9 @@ TEST_F(FeedbackContainer, ABRepLabelIsAWarningUntilItGetsAFeatureWithABody)
     user.Hover(PixelOf("Support"));
     EXPECT_TRUE(hasWarningColor(Drawn(VEKDrawnShape::Polyline).front())) << "the label's outline";
     EXPECT_TRUE(hasWarningColor(Drawn().back())) << "the highlight";
+    const VEKGraphicAttributeSet edge = Drawn(VEKDrawnShape::Polyline).back().attributes;
+    EXPECT_EQ(edge.GetThickness(), 3);
+    EXPECT_EQ(edge.GetLineType(), 2) << "dotted";
 
     feedback->SetReferenceSpec(1, build.Point());
     user.HoverNothing();
@@ -224,6 +245,15 @@ TEST_F(FeedbackContainer, EachRemoveEntryReachesTheCommandWithItsLabelsFeatureAl
     feedback->RemoveContextualMenu(remove);
     user.RightPick(PixelOf("Second"));
     EXPECT_THAT(user.MenuEntries(), ElementsAre("Expand All", "Collapse All"));
+}
+
+TEST_F(FeedbackContainer, ARemovalThatALabelAsksForReachesTheCommandFromTheContainer)
+{
+    feedback->AppendFeatureIndicator(build.Point(), "Only");
+    VEKKFLUIRep* label = (*feedback)[1];
+    label->SendNotification(label, VEKMake<VEKKFLUISelectorRemoveNotification>().Get());
+    EXPECT_THAT(owner->Take(), ElementsAre("VEKKFLUISelectorRemoveNotification"));
+    EXPECT_EQ(owner->lastSender, feedback.Get());
 }
 
 TEST_F(FeedbackContainer, ClosingItsEditorEmptiesItForGood)

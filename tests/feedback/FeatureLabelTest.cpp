@@ -173,6 +173,9 @@ TEST_F(FeatureLabel, ItFollowsADragAndItsArrowLeavesTheSideThatFacesTheAnchor)
     EXPECT_THAT(Shape("Label").points[0], IsAt(20 + 26.8, 60 - 0.7));
     EXPECT_EQ(Drawn(VEKDrawnShape::Polyline).size(), 1U);
     EXPECT_EQ(attributes.graphicAttributes.GetColor(), VEKColorMap::Label) << "only copies are blended";
+    EXPECT_GE(attributes.graphicAttributes.GetPriority(),
+              VEKGuiGraphicAttributeSet().graphicAttributes.GetPriority() + 5)
+        << "a restyled label draws above the others";
 }
 
 TEST_F(FeatureLabel, ItKeepsItsPlaceAndSizeOnTheScreenAndFollowsThePointerInAPlacedPart)

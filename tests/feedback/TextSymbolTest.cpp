@@ -213,6 +213,11 @@ TEST_F(TextSymbol, OnAFaceOfASolidItWarnsAndShowsTheFace)
     label->SetReferenceSpec(build.Point(), 1);
     EXPECT_EQ(Texts().at(0).attributes.GetColor(), 247U);
     EXPECT_EQ(faceCount(), 6U);
+
+    // A face that has lost its support has no geometry to show, and is an ordinary label.
+    VEKISpecAttrAccess_var(face)->SetSpecObject(VEKShapeAttr::Support, nullptr);
+    label->SetReferenceSpec(face, 1);
+    EXPECT_EQ(Texts().at(0).attributes.GetColor(), 247U);
 }
 
 TEST_F(TextSymbol, APickedCellLeavesNoFeatureBehindEvenWhenTheModelerRaises)

@@ -134,6 +134,9 @@ TEST_F(MenuData, UnionPlacesEachEntryByPriority)
         {"Loose:Curve Loose:Point Rotation", "Rotation Curve Point"},
         // A category of priority 0 orders its own items, and is never overtaken.
         {"Unordered:Line Unordered:Point Edit", "Point Line Edit"},
+        // The wireframe category and the spine item have one number: whichever came first stays first.
+        {"Wireframe:Point Spine", "Point Spine"},
+        {"Spine Wireframe:Point", "Spine Point"},
     };
     for (const auto& [items, expected] : cases)
         EXPECT_EQ(Read(Union(items)), expected) << items;

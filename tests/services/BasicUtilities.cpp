@@ -240,11 +240,14 @@ TEST_F(Decoding, ASubElementHidesTheFeaturesAboveIt)
     EXPECT_FALSE(isDefault);
     EXPECT_THAT(kinds, IsEmpty());
 
-    // Only a volume of its own leaves the result above it to be decoded too.
+    // Only a volume of its own leaves the result above it to be decoded too; a vertex does not.
     const Feature lump = PartBuilder::BRep(volume, 3);
     ASSERT_EQ(Decode({lump}), S_OK);
     EXPECT_THAT(features, ElementsAre(lump, volume));
     EXPECT_THAT(supports, ElementsAre(volume, Feature()));
+    const Feature corner = PartBuilder::BRep(volume, 0);
+    ASSERT_EQ(Decode({corner}), S_OK);
+    EXPECT_THAT(features, ElementsAre(corner));
 }
 
 TEST_F(Decoding, AnEmptySelectionGivesTheDefaults)
@@ -285,6 +288,16 @@ TEST_F(Decoding, ASubElementWithoutABodyHidesNothingAndOneWithoutASupportFails)
     VEKPyvUtilitiesServices::Remove(volume);
     EXPECT_EQ(DecodeAgain(), E_FAIL);
     EXPECT_THAT(features, ElementsAre(box));
+}
+
+TEST_F(Decoding, APathThatBeginsWithTheFeatureDecodesIt)
+{
+    const Feature volume = build.Volume({0, 0, 0}, {1, 1, 1});
+    agent->InitializeAcquisition();
+    agent->TryValue(VEKMake<VEKPathElement>(volume.Get()).Get());
+    ASSERT_EQ(DecodeAgain(), S_OK);
+    EXPECT_THAT(features, ElementsAre(volume));
+    EXPECT_FALSE(isDefault);
 }
 
 } // namespace

@@ -94,6 +94,17 @@ TEST(InterruptHook, ShowsThousandthsUntilTheUserInterrupts)
     EXPECT_EQ(VEKKFLSettings::GetKFLSettings()->GetInterruptMode(), 1);
 }
 
+TEST(InterruptHook, ItAsksForAProgressBarAtOnce)
+{
+    VEKExtInterrupt hook;
+    VEKBoolean shown = VEKFalse;
+    double delay = 7;
+    EXPECT_EQ(hook.GetProgressBarState(shown), S_OK);
+    EXPECT_EQ(hook.GetAppearanceDelay(delay), S_OK);
+    EXPECT_EQ(shown, VEKTrue);
+    EXPECT_EQ(delay, 0);
+}
+
 TEST(InterruptHook, WindowThatCannotAnswerStopsTheComputation)
 {
     struct Broken : VEKProgressWindow

@@ -523,6 +523,18 @@ TEST_F(SettingsPages, EveryWidgetHasItsTextAndNothingOutlivesThePages)
     EXPECT_EQ(visit(), afterFirstVisit);
 }
 
+TEST_F(SettingsPages, EachPageReadsItsOwnCatalogOnly)
+{
+    Open();
+    for (const auto& [page, catalog] :
+         {std::pair{"General", "VEKSurfacicUIBaseUSPageDlg"}, {"OnSupport", "VEKSurfacicUIWOSUSPageDlg"}}) {
+        const VEKDialog* widget = user.Find(page);
+        ASSERT_NE(widget, nullptr) << page;
+        EXPECT_STREQ(widget->GetResourceFilename(0), catalog);
+        EXPECT_EQ(widget->GetResourceFilename(1), nullptr) << page;
+    }
+}
+
 TEST_F(SettingsPages, MissingServicesOnlyLeaveWidgetsOut)
 {
     user.CloseWindow();

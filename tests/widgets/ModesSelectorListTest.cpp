@@ -1,7 +1,10 @@
 #include "InputWidgetFixture.h"
 
 #include <foundation/VEKError.h>
+#include <model/VEKIContainer.h>
+#include <model/VEKStartUp.h>
 #include <quorlith/widgets/VEKKFLUIModesSelectorList.h>
+#include <shell/VEKFrmLayout.h>
 #include <widgets/VEKDlgCheckButton.h>
 #include <widgets/VEKDlgSelectorList.h>
 
@@ -10,6 +13,9 @@ using namespace testing;
 namespace {
 
 using Modes = VEKKFLUIModesSelectorList;
+
+/// A feature of no part: nobody can build its path.
+VEK_DECLARE_START_UP({.type = "Unplaced"});
 
 class ModesSelectorList : public InputWidgetFixture
 {
@@ -58,6 +64,19 @@ TEST_F(ModesSelectorList, AppendingSelectsAndHighlightsBesideWhatTheListShows)
 
     user.ClickLine("List", 0);
     EXPECT_EQ(panel->last.Get(), list->SelectorClickNotification());
+}
+
+TEST_F(ModesSelectorList, OnlyAnEntryThatIsSelectedAsItIsAppendedIsHighlighted)
+{
+    for (const auto& [select, highlight] : {std::pair{VEKFalse, VEKTrue}, {VEKTrue, VEKFalse}}) {
+        list->Append(points[1], select, highlight);
+        list->Append({points[2], points[3]}, select, highlight);
+        if (select) {
+            EXPECT_THAT(SelectedLines(), ElementsAre(0, 1, 2));
+        }
+        EXPECT_THAT(Highlighted(), IsEmpty());
+        list->RemoveAll(false);
+    }
 }
 
 TEST_F(ModesSelectorList, RemovalKeepsTheSelectionOnItsEntries)
@@ -203,6 +222,12 @@ TEST_F(ModesSelectorList, EachFailureSaysWhereItHappened)
     user.Find<VEKDlgCheckButton>("Append")->SetState(1);
     EXPECT_EQ(Outcome(list->Sort(points, toAppend, toRemove, false)), -610);
 
+    // The highlighted set is still there, but no editor is current to build its paths.
+    VEKFrmLayout::GetCurrentLayout()->SetCurrentWindow(nullptr);
+    EXPECT_EQ(Outcome(list->Remove(VEKRawCollint{1}, true)), -1011);
+    EXPECT_EQ(Outcome(list->RemoveAll(true)), -1114);
+    VEKFrmLayout::GetCurrentLayout()->SetCurrentWindow(window.Get());
+
     user.CloseWindow();
     EXPECT_EQ(Outcome(list->Append(points[1], true, true)), -669);
     EXPECT_EQ(Outcome(list->Append(points, true, true)), -772);
@@ -215,4 +240,13 @@ TEST_F(ModesSelectorList, EachFailureSaysWhereItHappened)
     EXPECT_EQ(Outcome(list->UnHighlight()), -326);
     EXPECT_EQ(Outcome(list->Sort(points, toAppend, toRemove, false)), -604);
     EXPECT_EQ(list->Size(), 5);
+}
+
+TEST_F(ModesSelectorList, AnEntryWithoutAPathStopsAnUnhighlightingRemoval)
+{
+    Fill(points);
+    list->Append(VEKIContainer_var(points[1]->GetFeatContainer())->CreateFeature("Unplaced"), false, false);
+    EXPECT_EQ(Outcome(list->Remove(6, true)), -915);
+    EXPECT_EQ(Outcome(list->Remove(VEKRawCollint{1, 6}, true)), -1015);
+    EXPECT_EQ(list->Size(), 6);
 }

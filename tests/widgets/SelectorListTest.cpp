@@ -3,6 +3,7 @@
 #include <commands/VEKRecord.h>
 #include <model/LifeCycleObject.h>
 #include <quorlith/widgets/VEKKFLUISelectorList.h>
+#include <quorlith/widgets/VEKKFLUISelectorListPanel.h>
 #include <shape/VEKKvo3DGeometricalElement.h>
 #include <topology/VEKCldBody.h>
 #include <widgets/VEKDlgSelectorList.h>
@@ -35,6 +36,21 @@ protected:
             if (const VEKDialog* button = list.FindWidget(name); button && button->IsReachable())
                 usable.push_back(button->GetTitle().Str());
         return usable;
+    }
+
+    /// Each tabulation line of the container: "h3/5: frame1" is horizontal line 3, centred, holding "frame1".
+    static Texts Lines(const VEKDlgContainer& container)
+    {
+        Texts lines;
+        for (const auto& [direction, tabulations] :
+             {std::pair{'h', &container.GetHorizontalTabulations()}, {'v', &container.GetVerticalTabulations()}})
+            for (const auto& [line, tabulation] : *tabulations) {
+                std::string text = direction + std::to_string(line) + "/" + std::to_string(tabulation.attachment) + ":";
+                for (const VEKDialog* widget : tabulation.widgets)
+                    text += " " + widget->GetName().Str();
+                lines.push_back(text);
+            }
+        return lines;
     }
 
     const Features points = Points(4);
@@ -314,4 +330,47 @@ TEST_F(SelectorList, AViewOnlyListKeepsItsButtonFrameOnlyForOldRecords)
     EXPECT_EQ(Filled(0, List::ViewOnly)->FindWidget("frame1"), nullptr);
     VEKRecord::GetMain()->SetMode(VEKRecord::Replay);
     EXPECT_NE(Filled(0, List::ViewOnly)->FindWidget("frame1"), nullptr);
+}
+
+TEST_F(SelectorList, TheButtonsOfEachTypeStandInTheirFrameBesideTheList)
+{
+    const Texts besideTheList{"h1/1: FraList", "h2/4: FraList", "h3/5: frame1", "v1/1: FraList frame1",
+                              "v2/4: FraList frame1"};
+    const struct
+    {
+        List::VEKKFLSelectorType type;
+        Texts list;
+        Texts buttons;
+    } cases[] = {
+        {List::AddRemoveReplace,
+         besideTheList,
+         {"h3/5: ButAddAfter ButAddBefore", "h4/5: ButRem ButRep", "v1/1: ButAddAfter ButRem",
+          "v2/4: ButAddAfter ButRem", "v3/1: ButAddBefore ButRep", "v4/4: ButAddBefore ButRep"}},
+        {List::RemoveReplace,
+         besideTheList,
+         {"h4/5: ButRem ButRep", "v1/1: ButRem", "v2/4: ButRem", "v3/1: ButRep", "v4/4: ButRep"}},
+        {List::RemoveOnly, besideTheList, {"h4/5: ButRem", "v1/1: ButRem", "v2/4: ButRem"}},
+        {List::ViewOnly, {"h1/1: FraList", "h2/4: FraList", "v1/1: FraList", "v2/4: FraList"}, {}},
+        {List::RemoveReplaceInvert,
+         besideTheList,
+         {"h4/5: ButRem ButRep", "h5/5: ButInvert", "v1/1: ButRem ButInvert", "v2/4: ButRem", "v3/1: ButRep",
+          "v4/4: ButRep ButInvert"}},
+    };
+    for (const auto& [type, list, buttons] : cases) {
+        SCOPED_TRACE(type);
+        const List* widget = Filled(0, type);
+        EXPECT_EQ(Lines(*widget), list);
+        if (const auto* frame = VEKQuery<VEKDlgContainer>(widget->FindWidget("frame1")))
+            EXPECT_EQ(Lines(*frame), buttons);
+        else
+            EXPECT_THAT(buttons, IsEmpty());
+    }
+}
+
+TEST_F(SelectorList, TheListFillsThePanelThatHoldsIt)
+{
+    const auto* holder = new VEKKFLUISelectorListPanel(panel, List::RemoveOnly, {});
+    EXPECT_EQ(Lines(*holder), (Texts{"h0/1: FraGene", "h1/4: FraGene", "v0/1: FraGene", "v1/4: FraGene"}));
+    EXPECT_EQ(Lines(*VEKQuery<VEKDlgContainer>(holder->FindWidget("FraGene"))),
+              (Texts{"h0/1: SList", "h1/4: SList", "v0/1: SList", "v1/4: SList"}));
 }

@@ -79,8 +79,13 @@ TEST_F(SelectorMulti, TheLineSummarisesTheList)
     ExpectInStepWith({points[2]});
     field->RequestDelayedDestruction();
 
-    Field({build.Box(), build.Box()}, Multi::CountView);
+    Multi* solids = Field({build.Box(), build.Box()}, Multi::CountView);
     EXPECT_EQ(user.TextOf("Edt"), "2 elements");
+    solids->RequestDelayedDestruction();
+
+    // Whatever its kind, an element whose geometry has one dimension counts as an edge.
+    Field({build.AxisSystem(), Edge()}, Multi::CountView);
+    EXPECT_EQ(user.TextOf("Edt"), "2 edges");
 }
 
 TEST_F(SelectorMulti, LinesFeaturesLabelsAndCountsStayInStep)

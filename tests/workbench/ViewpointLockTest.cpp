@@ -56,7 +56,9 @@ TEST_F(ViewpointLock, UnlockingGivesBackTheVeryEditor)
 TEST_F(ViewpointLock, LockedTwiceItUnlocksToAPlainEditor)
 {
     LockView();
+    const VEKWeak<VEKViewpointEditor> first = Installed();
     LockView();
+    EXPECT_FALSE(first) << "the restricted editor that was replaced has ended";
     UnlockView();
     EXPECT_STREQ(Installed()->IsA(), "VEKBasic3DViewpointEditor");
     EXPECT_EQ(VEKQuery<VEKBasic3DViewpointEditor>(Installed())->GetMode(), 10);
