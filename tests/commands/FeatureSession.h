@@ -104,20 +104,12 @@ protected:
     /// Whether the feature is drawn, temporary properties included.
     static bool IsVisible(const Feature& feature)
     {
-        VEKVisPropertiesValues values;
-        int show = VEKShowAttr;
-        VEKRejExternalServices::GetEffectiveVisProperties(feature, values, VEKVPShow);
-        values.GetShowAttr(show);
-        return show == VEKShowAttr;
+        return EffectivePropertyIs(feature, VEKVPShow, &VEKVisPropertiesValues::GetShowAttr, VEKShowAttr);
     }
     /// Whether a pick may reach the feature, temporary properties included.
     static bool IsPickable(const Feature& feature)
     {
-        VEKVisPropertiesValues values;
-        int pick = VEKPickAttr;
-        VEKRejExternalServices::GetEffectiveVisProperties(feature, values, VEKVPPick);
-        values.GetPickAttr(pick);
-        return pick == VEKPickAttr;
+        return EffectivePropertyIs(feature, VEKVPPick, &VEKVisPropertiesValues::GetPickAttr, VEKPickAttr);
     }
     static bool HasTemporaryProperties(const Feature& feature)
     {
@@ -135,4 +127,15 @@ protected:
 
     Info info;
     Info datumInfo{Info::DatumOn};
+
+private:
+    static bool EffectivePropertyIs(const Feature& feature, VEKVisPropertyType type,
+                                    HRESULT (VEKVisPropertiesValues::*read)(int&) const, int expected)
+    {
+        VEKVisPropertiesValues values;
+        int value = expected;
+        VEKRejExternalServices::GetEffectiveVisProperties(feature, values, type);
+        (values.*read)(value);
+        return value == expected;
+    }
 };
