@@ -361,6 +361,26 @@ TEST_F(NonConnex, CancelledHandsNothingPickedUnderItToTheCommandThatWaits)
     EXPECT_FALSE(editor->GetHSO()->IsMember(vertex.Get()));
 }
 
+// In a shape body, the user edits a multi-selection whose two members are in pieces, keeps the nearest piece of the
+// first, and cancels the resolution of the second.
+TEST_F(NonConnex, CancelledLeavesSelectedWhatAnEarlierResolutionOfTheChainMade)
+{
+    build.Tool(VEKShapeType::OrderedSet);
+    const Feature first = ResultAndUser().first;
+    const Feature second = ResultAndUser().first;
+    Edit(build.MultiSelection({first, second}));
+    ASSERT_TRUE(user.PressOK());
+    ASSERT_THAT(Chain(), ElementsAre("Bare", "VEKKFLUINonConnex.2", "VEKKFLUINonConnex"));
+    Resolve("Near", first);
+    ASSERT_THAT(Chain(), ElementsAre("Bare", "VEKKFLUINonConnex.2"));
+    ASSERT_THAT(Selected(), ElementsAre("Near.1", NameOf(second)));
+
+    ASSERT_TRUE(user.PressCancel());
+    EXPECT_THAT(Chain(), IsEmpty());
+    EXPECT_THAT(Selected(), ElementsAre("Near.1"));
+    EXPECT_EQ(Current(), "Near.1");
+}
+
 TEST_F(NonConnex, CommandWithoutAResultEndsAtOKAndOneThatCannotBuildItsPanelAtOnce)
 {
     new VEKCommandHeader("NonConnexHeader", "Quorlith", "VEKKFLUINonConnex", nullptr);
