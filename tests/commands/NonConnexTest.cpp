@@ -338,6 +338,19 @@ TEST_F(NonConnex, WhoseResultWentWhileItWaitedEndsAtItsTurn)
     EXPECT_THAT(Chain(), IsEmpty());
     EXPECT_THAT(user.PanelNames(), IsEmpty());
     EXPECT_FALSE(HasTemporaryProperties(first));
+
+    // Removed in the same action as the OK that asked for its resolution, so that no resolution of the chain starts:
+    // the command that asked hands on its information object as it was.
+    const Feature alone = ResultAndUser().first;
+    Create(alone);
+    {
+        const VEKTransaction transaction;
+        ASSERT_TRUE(user.PressOK());
+        VEKPyvUtilitiesServices::Remove(alone);
+    }
+    EXPECT_THAT(Chain(), IsEmpty());
+    EXPECT_THAT(user.PanelNames(), IsEmpty());
+    EXPECT_EQ(info.GetInsertAfterCurrentFeatMode(), 0);
 }
 
 // The user cancels the resolution of an intersection that was made on the fly for the extrusion's profiles.

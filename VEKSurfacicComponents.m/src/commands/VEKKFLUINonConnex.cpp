@@ -435,6 +435,10 @@ VEKBoolean VEKKFLUINonConnex::CancelAction(void*)
 void VEKKFLUINonConnex::EnterStage(Stage stage)
 {
     if (IsTurn(stage) && _result && _result->IsRemoved()) {
+        // One that never started does not run its Cancel, which would give the shared information object its mode
+        // back.
+        if (_infoInUse)
+            _infoInUse->SetInsertAfterCurrentFeatMode(0);
         EndAtItsTurn(stage);
         return;
     }
