@@ -338,6 +338,19 @@ TEST_F(NonConnex, WhoseResultWentWhileItWaitedEndsAtItsTurn)
     EXPECT_THAT(Chain(), IsEmpty());
     EXPECT_THAT(user.PanelNames(), IsEmpty());
     EXPECT_FALSE(HasTemporaryProperties(first));
+
+    // Removed in the same action as the OK that asked for its resolution, so that no resolution of the chain starts:
+    // the command that asked hands on its information object as it was.
+    const Feature alone = ResultAndUser().first;
+    Create(alone);
+    {
+        const VEKTransaction transaction;
+        ASSERT_TRUE(user.PressOK());
+        VEKPyvUtilitiesServices::Remove(alone);
+    }
+    EXPECT_THAT(Chain(), IsEmpty());
+    EXPECT_THAT(user.PanelNames(), IsEmpty());
+    EXPECT_EQ(info.GetInsertAfterCurrentFeatMode(), 0);
 }
 
 // The user cancels the resolution of an intersection that was made on the fly for the extrusion's profiles.
@@ -359,6 +372,26 @@ TEST_F(NonConnex, CancelledHandsNothingPickedUnderItToTheCommandThatWaits)
     EXPECT_EQ(user.TextOf("Profiles.Edt"), "Curve.1");
     EXPECT_THAT(Selected(), IsEmpty());
     EXPECT_FALSE(editor->GetHSO()->IsMember(vertex.Get()));
+}
+
+// In a shape body, the user edits a multi-selection whose two members are in pieces, keeps the nearest piece of the
+// first, and cancels the resolution of the second.
+TEST_F(NonConnex, CancelledLeavesSelectedWhatAnEarlierResolutionOfTheChainMade)
+{
+    build.Tool(VEKShapeType::OrderedSet);
+    const Feature first = ResultAndUser().first;
+    const Feature second = ResultAndUser().first;
+    Edit(build.MultiSelection({first, second}));
+    ASSERT_TRUE(user.PressOK());
+    ASSERT_THAT(Chain(), ElementsAre("Bare", "VEKKFLUINonConnex.2", "VEKKFLUINonConnex"));
+    Resolve("Near", first);
+    ASSERT_THAT(Chain(), ElementsAre("Bare", "VEKKFLUINonConnex.2"));
+    ASSERT_THAT(Selected(), ElementsAre("Near.1", NameOf(second)));
+
+    ASSERT_TRUE(user.PressCancel());
+    EXPECT_THAT(Chain(), IsEmpty());
+    EXPECT_THAT(Selected(), ElementsAre("Near.1"));
+    EXPECT_EQ(Current(), "Near.1");
 }
 
 TEST_F(NonConnex, CommandWithoutAResultEndsAtOKAndOneThatCannotBuildItsPanelAtOnce)

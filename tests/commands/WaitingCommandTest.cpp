@@ -312,4 +312,50 @@ TEST_F(WaitingCommand, KeepsASubElementWhoseOwnerWentBeforeItBegan)
     ASSERT_TRUE(user.PressCancel());
 }
 
+// An edition whose activation is refused before the base's ends through Cancel without ever having started.
+TEST_F(WaitingCommand, KeepsASubElementWhoseOwnerWentBeforeAnActivationThatWasRefused)
+{
+    struct Refused : BareCommand
+    {
+        using BareCommand::BareCommand;
+        VEKStatusChangeRC Activate(VEKCommand*, VEKNotification*) override { return VEKStatusChangeRCAborted; }
+    };
+    const Feature square = build.Surface({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    ASSERT_TRUE(user.Start("VEKTorvaneExtrude"));
+    ASSERT_TRUE(user.Pick(PartBuilder::PathOf(square, PartBuilder::Access(square, 1, 1))) && user.PressOK());
+    Delete(square);
+    const Feature extrude = build.Find("Extrude.1");
+    const std::string orphan = InputOf(extrude, "Profiles", 1);
+    ASSERT_NE(orphan, "nothing");
+
+    Launch<Refused>(extrude, nullptr);
+    EXPECT_THAT(Chain(), IsEmpty());
+    EXPECT_EQ(InputOf(extrude, "Profiles", 1), orphan);
+}
+
+// A line starts from the vertex of a curve that goes before the line is edited, while a path to the vertex through the
+// curve is still highlighted. The edition makes its second point on the fly.
+TEST_F(WaitingCommand, KeepsAHighlightedSubElementWhoseOwnerWentBeforeItBegan)
+{
+    const Feature curve = build.Curve({{0, 5, 0}, {0, 9, 0}});
+    ASSERT_TRUE(user.Start("VEKTorvaneLine") &&
+                user.Pick(PartBuilder::PathOf(curve, PartBuilder::Access(curve, 0, 1))));
+    ASSERT_TRUE(user.Pick(build.Point({5, 0, 0})) && user.PressOK());
+    const Feature line = build.Find("Line.1");
+    const std::string orphan = InputOf(line, "FirstPoint");
+    const VEKRef byTheCurve = PartBuilder::PathOf(curve, VEKISpecAttrAccess_var(line)->GetSpecObject("FirstPoint", 0));
+    Delete(curve);
+    ASSERT_EQ(InputOf(line, "FirstPoint"), orphan);
+
+    ASSERT_TRUE(user.DoublePick(line));
+    editor->GetHSO()->AddElement(byTheCurve.Get());
+    ASSERT_TRUE(user.ChooseFromMenu("SecondPoint", "Create Point"));
+    FinishPoint();
+    EXPECT_THAT(Chain(), ElementsAre("Line"));
+    EXPECT_EQ(InputOf(line, "FirstPoint"), orphan);
+    EXPECT_FALSE(editor->GetHSO()->IsMember(byTheCurve.Get()));
+    ASSERT_TRUE(user.PressCancel());
+    EXPECT_EQ(InputOf(line, "FirstPoint"), orphan);
+}
+
 } // namespace

@@ -417,18 +417,44 @@ VEKISpecObject_var VEKKFLUINonConnex::FindEarlierResolution() const
 VEKBoolean VEKKFLUINonConnex::CancelAction(void*)
 {
     // Besides the result, the selection holds what the user picked while the panel was up, which no field of this
-    // command takes: the command that waited under the one resolved would take it for a result made for it.
-    if (VEKCSO* selection = GetCSO())
-        selection->Empty();
+    // command takes: the command that waited under the one resolved would take it for a result made for it. What was
+    // selected before this one began stays for that command: the new features of an earlier resolution of the chain,
+    // and the other results that a feature command handed on.
+    VEKCSO* selection = GetCSO();
+    if (!selection)
+        return VEKTrue;
+    bool removed = false;
+    for (const VEKRef<VEKBaseUnknown>& element : selection->GetElements())
+        if (!_selectionAtStart || !_selectionAtStart->IsMember(element.Get()))
+            removed = selection->RemoveElement(element.Get(), 0) || removed;
+    if (!selection->RemoveElement(PathInEditor(_result).Get(), 1) && removed)
+        selection->DispatchChange();
     return VEKTrue;
 }
 
 void VEKKFLUINonConnex::EnterStage(Stage stage)
 {
-    if (IsTurn(stage) && _result && _result->IsRemoved())
+    if (IsTurn(stage) && _result && _result->IsRemoved()) {
+        // One that never started does not run its Cancel, which would give the shared information object its mode
+        // back.
+        if (_infoInUse)
+            _infoInUse->SetInsertAfterCurrentFeatMode(0);
         EndAtItsTurn(stage);
-    else
-        VEKKFLUIStackStateCommand::EnterStage(stage);
+        return;
+    }
+    if (stage == Stage::AboutToStart)
+        KeepSelectionAtStart();
+    VEKKFLUIStackStateCommand::EnterStage(stage);
+}
+
+void VEKKFLUINonConnex::KeepSelectionAtStart()
+{
+    const VEKCSO* selection = GetCSO();
+    if (!selection)
+        return;
+    _selectionAtStart = VEKMake<VEKSO>();
+    for (const VEKRef<VEKBaseUnknown>& element : selection->GetElements())
+        _selectionAtStart->AddElement(element.Get(), 0);
 }
 
 VEKStatusChangeRC VEKKFLUINonConnex::Cancel(VEKCommand* from, VEKNotification* notification)

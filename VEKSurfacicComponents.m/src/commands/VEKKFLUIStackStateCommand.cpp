@@ -230,9 +230,13 @@ VEKBoolean VEKKFLUIStackStateCommand::CancelAction(void* data)
 void VEKKFLUIStackStateCommand::EnterStage(Stage stage)
 {
     if (!IsTurn(stage) || !HasLostItsFeature()) {
-        // Before the graph is built and an edition set up, which may highlight what the command works on.
-        if (stage == Stage::AboutToStart && IsStartedOnTheFly())
-            KeepHighlightsFound();
+        // Before the graph is built and an edition set up, which may highlight what the command works on. Every end
+        // that runs Cancel comes by here, also one whose activation never reaches Start.
+        if (stage == Stage::AboutToStart) {
+            _orphansAtStart = OrphansTakenBy(GiveMyFeature());
+            if (IsStartedOnTheFly())
+                KeepHighlightsFound();
+        }
         VEKZEBUIPanelStateCmd::EnterStage(stage);
         return;
     }
@@ -332,8 +336,11 @@ void VEKKFLUIStackStateCommand::Start(VEKGuiCommandStack& stack, VEKISpecObject_
 {
     if (firstTime && _info && IsStartedByHeader())
         stack.StoreFeatureId(_info->GetFeatureId());
+    // A feature made with the graph or at this activation may take some already.
     if (firstTime)
-        _orphansAtStart = OrphansTakenBy(feature);
+        for (const VEKISpecObject_var& orphan : OrphansTakenBy(feature))
+            if (!_orphansAtStart.Contains(orphan))
+                _orphansAtStart.Append(orphan);
 
     const VEKUnicodeString name = LineNameOf(GiveMyClassName());
     feature = LineFeatureOf(name, feature);
@@ -442,7 +449,8 @@ void VEKKFLUIStackStateCommand::TakeOffHighlights()
 /// What was removed while the command waited is not to be seen highlighted when it comes back. A sub-element of a
 /// feature removed while the command ran is removed in turn, so that the features using it forget it as they forget
 /// any removed input: one that its fields still highlight, and one that its feature takes, which no field may
-/// highlight (a list highlights its current line only, and a command that waits to end highlights nothing).
+/// highlight (a list highlights its current line only, and a command that waits to end highlights nothing). One that
+/// was already cut off when the command began stays, highlighted or not, as at Cancel.
 void VEKKFLUIStackStateCommand::TakeOffRemovedHighlights(const VEKISpecObject_var& feature)
 {
     VEKHSO* highlighted = GetHSO();
@@ -450,10 +458,13 @@ void VEKKFLUIStackStateCommand::TakeOffRemovedHighlights(const VEKISpecObject_va
     VEKListValVEKISpecObject_var orphans = OrphansSinceStart(feature);
     const std::vector<VEKRef<VEKBaseUnknown>> elements =
         highlighted ? highlighted->GetElements() : std::vector<VEKRef<VEKBaseUnknown>>();
+    const auto isNewOrphan = [this, &orphans](const VEKISpecObject_var& leaf) {
+        return FeatureQueries::IsAlive(leaf) && VEKIKvoBRep_var(leaf) && !orphans.Contains(leaf) &&
+               !_orphansAtStart.Contains(leaf);
+    };
     for (const VEKRef<VEKBaseUnknown>& element : elements)
         if (const VEKPathElement* path = pathOf(element); path && FeatureQueries::IsGone(*path))
-            if (const VEKISpecObject_var leaf = path->GetLeaf();
-                FeatureQueries::IsAlive(leaf) && VEKIKvoBRep_var(leaf) && !orphans.Contains(leaf))
+            if (const VEKISpecObject_var leaf = path->GetLeaf(); isNewOrphan(leaf))
                 orphans.Append(leaf);
     // The path to a sub-element may pass by its owner or not; once it is removed, it leads nowhere either way.
     for (const VEKISpecObject_var& orphan : orphans)

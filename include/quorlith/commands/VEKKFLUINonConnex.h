@@ -27,8 +27,9 @@ public:
     VEKStatusChangeRC Cancel(VEKCommand* from, VEKNotification* notification) override;
     const char* GetResourceFilename(int index) const override;
     void BuildGraph() override;
-    /// Takes nothing back: the result stays as it is. Nor does the selection go to the command that resumes, the
-    /// result included, as though this one had made it.
+    /// Takes nothing back: the result stays as it is. The result leaves the selection, and so does whatever entered it
+    /// since this command began, so that the command that resumes takes nothing as though this one had made it; what
+    /// was selected before stays.
     VEKBoolean CancelAction(void* data) override;
     VEKDialog* GiveMyDialogPanel() override;
     const char* GiveMyClassName() override { return NonConnexClassName; }
@@ -57,6 +58,7 @@ private:
     void Reroute();
     VEKListValVEKISpecObject_var TakeNewFeatures();
     VEKISpecObject_var FindEarlierResolution() const;
+    void KeepSelectionAtStart();
 
     VEKISpecObject_var _result;
     VEKKFLUIStateCmdInfo* _infoInUse = nullptr;
@@ -68,4 +70,5 @@ private:
     VEKRef<VEKDialogAgent> _returnAgent;
     std::shared_ptr<VEKKFLUIStateCmdInfo> _heldInfo; // A default: its own, or that of the manager.
     VEKISpecObject_var _earlierResolution;           // The new feature comes after it, rather than after the result.
+    VEKRef<VEKSO> _selectionAtStart;
 };
