@@ -224,10 +224,27 @@ TEST_F(DatumMode, FinalizingWithoutDatumsOrSourcesIsLoggedAndSurvived)
     Feature feature = build.Make("Barren", Pieces(1));
     const VEKWeak command = Create(feature);
     command->ConvertToDatum(feature);
-    command->FinalizeDatum(feature);
-    command->FinalizeDatum(feature);
+    EXPECT_EQ(command->FinalizeDatum(feature), S_OK);
+    EXPECT_EQ(command->FinalizeDatum(feature), S_OK);
     EXPECT_THAT(VEKGetAbendLog(),
                 testing::AllOf(testing::SizeIs(3), testing::Each("Erreur dans la gestion du mode datum")));
+}
+
+TEST_F(DatumMode, FinalizingSucceedsAndLeavesTheCallerWithTheFirstDatum)
+{
+    const Feature curve = build.Curve(before);
+    Feature feature = curve;
+    const VEKWeak command = Create(curve);
+    EXPECT_EQ(command->FinalizeDatum(feature), S_OK) << "nothing was converted";
+    EXPECT_EQ(feature, curve);
+
+    ASSERT_EQ(command->ConvertToDatum(curve), S_OK);
+    EXPECT_EQ(command->FinalizeDatum(feature), S_OK);
+    Features* datums = nullptr;
+    command->GetListDatumSpecs(datums);
+    EXPECT_EQ(feature, (*datums)[1]);
+    EXPECT_TRUE(IsDatum(feature));
+    EXPECT_TRUE(curve->IsRemoved());
 }
 
 } // namespace

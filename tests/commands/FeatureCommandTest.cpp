@@ -1,6 +1,7 @@
 #include "FeatureSession.h"
 
 #include <foundation/VEKError.h>
+#include <foundation/VEKSysSettingRepository.h>
 #include <model/VEKIVisProperties.h>
 #include <model/VEKVyrList.h>
 #include <scene/VEKHSO.h>
@@ -165,6 +166,21 @@ TEST_F(FeatureCommand, FeatureThatDoesNotFitItsShapeBodyIsReportedOnlyWhenItsInp
     EXPECT_EQ(ActiveCommand(), nullptr);
 }
 
+TEST_F(FeatureCommand, AnEditionBegunOnASelectionOfOneComparesTheInputsOfThatOne)
+{
+    build.Tool(VEKShapeType::OrderedSet);
+    const Feature input = build.Point();
+    build.Modifier({input});
+    const Feature rival = build.Modifier({input});
+    const Feature selection = build.MultiSelection({rival});
+
+    // The command settles on the element itself by the time the user presses OK.
+    const VEKWeak command = Edit(selection);
+    command->feature = rival;
+    user.PressOK();
+    EXPECT_THAT(user.TakeBoxes(), IsEmpty());
+}
+
 TEST_F(FeatureCommand, ResultTakesThePlaceOfItsMainInputWhenTheUserPrefersSo)
 {
     const Feature input = build.Point();
@@ -176,6 +192,20 @@ TEST_F(FeatureCommand, ResultTakesThePlaceOfItsMainInputWhenTheUserPrefersSo)
     EXPECT_EQ(InputOf(line, "First"), "Modifier.1");
     EXPECT_EQ(InputOf(modifier, "Inputs", 1), "Point.1");
     EXPECT_TRUE(line->IsUpToDate());
+}
+
+TEST_F(FeatureCommand, OKOutsideAShapeBodyRecordsThatTheReplacePreferenceWasUsed)
+{
+    const std::tuple<const char*, int, int> cases[] = {
+        {VEKShapeType::GeometricalSet, 0, 1}, {VEKShapeType::GeometricalSet, 1, 1}, {VEKShapeType::OrderedSet, 1, 0}};
+    for (const auto& [tool, preference, used] : cases) {
+        SCOPED_TRACE(tool);
+        build.Tool(tool);
+        Preferences()->SetReplaceMode(preference); // Which clears the mark.
+        Create(build.Modifier({build.Point()}));
+        user.PressOK();
+        EXPECT_EQ(VEKSysSettingRepository::GetRepository("Part")->GetInteger("ReplaceModeUsed", -1), used);
+    }
 }
 
 TEST_F(FeatureCommand, ManualUpdateRebuildsThePartOnlyAfterACreationInAPartThatWasUpToDate)

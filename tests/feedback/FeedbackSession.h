@@ -40,6 +40,7 @@ public:
             pickedPath = activation->GetPath(sender);
         if (!VEKQuery<VEKMove>(notification))
             _received.push_back(entry);
+        lastSender = sender;
         return VEKNotifDontTransmitToFather;
     }
 
@@ -47,6 +48,7 @@ public:
     std::vector<std::string> Take() { return std::exchange(_received, {}); }
 
     VEKRef<VEKPathElement> pickedPath;
+    const VEKCommand* lastSender = nullptr; ///< Not held.
 
 private:
     std::vector<std::string> _received;

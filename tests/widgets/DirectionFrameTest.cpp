@@ -181,8 +181,10 @@ TEST_F(DirectionFrame, ChangingTheAxisSystemKeepsTheDirectionInSpace)
 
     Choose("Remove", "FraAxis");
     EXPECT_THAT(Values(), IsNear({3, 4, 0}));
+    EXPECT_EQ(user.TextOf("FraAxis"), "Default (Absolute)");
     field->SetAxisSystem(axisSystem);
     EXPECT_THAT(Values(), IsNear({5, 0, 0}));
+    EXPECT_EQ(user.TextOf("FraAxis"), "Axis System.1") << "the panel shows the reference it was handed";
     user.PressOK("PanelCoord");
     EXPECT_THAT(Vector(), IsNear({3, 4, 0}));
 }

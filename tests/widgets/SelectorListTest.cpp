@@ -140,6 +140,24 @@ TEST_F(SelectorList, RemovalTakesTheGivenLinesAndTheirHighlight)
     EXPECT_THAT(Highlighted(), IsEmpty());
 }
 
+TEST_F(SelectorList, TheSelectedLinesAreReportedHoweverManyThereAre)
+{
+    List* list = Filled(4);
+    const std::vector<int> selections[] = {{}, {2}, {0, 3}, {0, 1, 2, 3}};
+    for (const std::vector<int>& selected : selections) {
+        list->ClearSelect();
+        for (const int line : selected)
+            user.ToggleLine("List", line);
+        int* lines = nullptr;
+        int count = -1;
+        list->GetSelectPosition(lines, count);
+        EXPECT_EQ(list->IsSelected(), !selected.empty());
+        EXPECT_EQ(std::vector(lines, lines + count), selected);
+        EXPECT_EQ(lines == nullptr, selected.empty());
+        std::free(lines);
+    }
+}
+
 TEST_F(SelectorList, TheButtonsOfEachTypeFollowTheSelection)
 {
     const struct
