@@ -372,6 +372,21 @@ TEST_F(FeatureCommand, AbsorbedInputsFollowTheFeatureAndAreHighlightedWhereTheyA
     EXPECT_EQ(editor->GetHSO()->GetSize(), 0);
 }
 
+TEST_F(FeatureCommand, TreeIsToldOfTheStatusOfAFeatureEditedInAShapeBodyAsTheEditionBeginsAndEnds)
+{
+    const Feature outside = build.Modifier({build.Point()});
+    build.Tool(VEKShapeType::OrderedSet);
+    const Feature inside = build.Modifier({build.Point()});
+    for (const auto& [edited, told] : {std::pair{inside, 2}, {outside, 1}}) {
+        int events = 0;
+        const auto listener = VEKMake<VEKEventSubscriber>();
+        listener->AddCallback(edited.Get(), VEKIZEBNotifier::StatusEvent, [&events](const VEKEvent&) { ++events; });
+        Edit(edited);
+        user.PressOK();
+        EXPECT_EQ(events, told) << NameOf(edited);
+    }
+}
+
 TEST_F(FeatureCommand, TreeIsToldOfTheMainInputWithAndWithoutTheDescriptionSwitch)
 {
     build.Tool(VEKShapeType::OrderedSet);

@@ -348,6 +348,9 @@ TEST_F(FeedbackAppend, ACurvesArrowsAreHighlightedWithItButNotHidden)
         EXPECT_EQ(Drawn(VEKDrawnShape::Polyline).size(), lines) << mode;
     }
     feedback->SetShowMode(VEKFalse);
+    const long updates = editor->GetISO()->GetUpdateCount();
+    EXPECT_EQ(feedback->SetHighlightMode(1, VEKTrue), S_OK);
+    EXPECT_GT(editor->GetISO()->GetUpdateCount(), updates) << "the viewer is told to draw again";
     feedback->SetHighlightMode(VEKTrue);
     const Shapes arrows = Drawn(VEKDrawnShape::Polyline);
     ASSERT_EQ(arrows.size(), 3U);
@@ -435,6 +438,8 @@ TEST_F(OldIndicator, ItsMenuShowsTheShortHelpInABoxAndHidesIt)
     EXPECT_EQ(boxes[0].title, "Properties");
     EXPECT_EQ(viewer->GetShortHelp(), "");
     EXPECT_THAT(owner->Take(), IsEmpty());
+    VEKTransaction::Flush();
+    EXPECT_EQ(MainWindow()->FindWidget("Notify"), nullptr) << "the answered box is gone";
 }
 
 TEST_F(OldIndicator, ADragWithoutAMatrixMovesNothing)
