@@ -125,6 +125,18 @@ TEST_F(NonConnex, AnswerNoEndsTheCommandWithItsResultsAsTheyAre)
     EXPECT_EQ(MainWindow()->FindWidget("Notify"), nullptr);
 }
 
+TEST_F(NonConnex, ACommandCheckingItselfIsAnsweredSuccessWhetherOrNotAResolutionStarts)
+{
+    const VEKWeak command = Create(nullptr);
+    EXPECT_EQ(command->CheckConnexity(build.Point()), S_OK);
+    EXPECT_THAT(Chain(), ElementsAre("Bare"));
+    {
+        const VEKTransaction transaction;
+        EXPECT_EQ(command->CheckConnexity(ResultAndUser().first), S_OK);
+    }
+    EXPECT_THAT(Chain(), ElementsAre("Bare", "VEKKFLUINonConnex"));
+}
+
 struct TrimInPieces : VEKExtension<VEKIKFLTrim>
 {
     HRESULT GetMode(int& oMode) const override { return oMode = mode, S_OK; }
