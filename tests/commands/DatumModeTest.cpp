@@ -150,10 +150,26 @@ TEST_F(DatumMode, PlacingTheDatumsIsLeftToTheConcreteCommand)
 TEST_F(DatumMode, MultiSelectionGoesWithItsMembers)
 {
     const Feature first = build.Curve(before);
-    CreateDatum(build.MultiSelection({first, build.Curve(after)}));
+    const Feature selection = build.MultiSelection({first, build.Curve(after)});
+    CreateDatum(selection);
     user.PressOK();
     EXPECT_THAT(build.Names(), ElementsAre("Curve.3", "Curve.4"));
+    EXPECT_TRUE(first->IsRemoved() && selection->IsRemoved());
     EXPECT_TRUE(IsDatum(build.Find("Curve.4")));
+}
+
+TEST_F(DatumMode, MultiSelectionWhoseMembersWereConvertedOneByOneGoesToo)
+{
+    const Feature first = build.Curve(before);
+    const Feature second = build.Curve(after);
+    Feature feature = build.MultiSelection({first, second});
+    const Feature selection = feature;
+    const VEKWeak command = Create(selection);
+    for (const Feature& member : {first, second})
+        ASSERT_EQ(command->ConvertToDatum(member), S_OK);
+    command->FinalizeDatum(feature);
+    EXPECT_TRUE(selection->IsRemoved());
+    EXPECT_THAT(build.Names(), ElementsAre("Curve.3", "Curve.4"));
 }
 
 TEST_F(DatumMode, RepeatingCommandKeepsItsFeatureUntilItResumes)
