@@ -276,6 +276,35 @@ TEST_F(NonConnex, ResolutionOutlivesACommandThatDoesNotWaitForIt)
     EXPECT_EQ(InputOf(line, "First"), "Near.1");
 }
 
+TEST_F(NonConnex, ACommandThatLookedOverItsTransitionsStillWaits)
+{
+    struct Looking : VEKStateCommand
+    {
+        explicit Looking(const Feature& result) : VEKStateCommand("Looking"), result(result) {}
+        void BuildGraph() override
+        {
+            AddTransition(GetInitialState(), nullptr, Action([this] {
+                              VEKDialogState* state = GetCurrentState();
+                              state->InitTransitionList();
+                              while (state->GetNextTransition()) {
+                              }
+                              const auto manager = VEKMake<VEKSurfacicConnexityManager>(this);
+                              manager->SetSpecsToManage({result});
+                              manager->RunConnexity();
+                              VEKDialogAgent* agent = nullptr;
+                              manager->GetWaitingAgent(agent);
+                              waiting = VEKAdopt(agent);
+                          }));
+        }
+        Feature result;
+        VEKRef<VEKDialogAgent> waiting;
+    };
+    const VEKWeak command = Launch<Looking>(ResultAndUser().first);
+    EXPECT_THAT(Chain(), ElementsAre("Looking", "VEKKFLUINonConnex"));
+    EXPECT_TRUE(command->waiting) << "its ending waits for the resolution";
+    Resolve("No", nullptr);
+}
+
 TEST_F(NonConnex, WaitingStateWithoutAnActionStillLeadsToTheEnd)
 {
     struct Checking : VEKStateCommand
@@ -306,35 +335,6 @@ TEST_F(NonConnex, WaitingStateWithoutAnActionStillLeadsToTheEnd)
     Resolve("No", nullptr);
     EXPECT_THAT(Chain(), IsEmpty());
     EXPECT_EQ(VEKMake<VEKSurfacicConnexityManager>(nullptr)->RunConnexity(), E_FAIL);
-}
-
-TEST_F(NonConnex, ACommandThatLookedOverItsTransitionsStillWaits)
-{
-    struct Looking : VEKStateCommand
-    {
-        explicit Looking(const Feature& result) : VEKStateCommand("Looking"), result(result) {}
-        void BuildGraph() override
-        {
-            AddTransition(GetInitialState(), nullptr, Action([this] {
-                              VEKDialogState* state = GetCurrentState();
-                              state->InitTransitionList();
-                              while (state->GetNextTransition()) {
-                              }
-                              const auto manager = VEKMake<VEKSurfacicConnexityManager>(this);
-                              manager->SetSpecsToManage({result});
-                              manager->RunConnexity();
-                              VEKDialogAgent* agent = nullptr;
-                              manager->GetWaitingAgent(agent);
-                              waiting = VEKAdopt(agent);
-                          }));
-        }
-        Feature result;
-        VEKRef<VEKDialogAgent> waiting;
-    };
-    const VEKWeak command = Launch<Looking>(ResultAndUser().first);
-    EXPECT_THAT(Chain(), ElementsAre("Looking", "VEKKFLUINonConnex"));
-    EXPECT_TRUE(command->waiting) << "its ending waits for the resolution";
-    Resolve("No", nullptr);
 }
 
 TEST_F(NonConnex, CommandWithoutAResultEndsAtOKAndOneThatCannotBuildItsPanelAtOnce)
