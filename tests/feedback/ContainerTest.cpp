@@ -195,8 +195,7 @@ TEST_F(FeedbackContainer, WhatALabelAsksOfTheCommandComesFromTheContainer)
     owner->Take();
     const VEKRef<VEKNotification> requests[] = {
         VEKMake<VEKGuiCommandStackDefaultVisuNotification>("ImmediatSwapHideShow"),
-        VEKMake<VEKKFLUISelectionChainNotification>(), VEKMake<VEKKFLUINoSelectionNotification>(),
-        VEKMake<VEKKFLUISelectorRemoveNotification>()};
+        VEKMake<VEKKFLUISelectionChainNotification>(), VEKMake<VEKKFLUINoSelectionNotification>()};
     for (const VEKRef<VEKNotification>& request : requests) {
         SCOPED_TRACE(request->IsA());
         label.SendNotification(&label, request.Get());

@@ -38,9 +38,10 @@ public:
             entry += " " + feature->GetName().Str();
         if (auto* activation = VEKQuery<VEKActivate>(notification))
             pickedPath = activation->GetPath(sender);
-        if (!VEKQuery<VEKMove>(notification))
+        if (!VEKQuery<VEKMove>(notification)) {
             _received.push_back(entry);
-        lastSender = sender;
+            lastSender = sender;
+        }
         return VEKNotifDontTransmitToFather;
     }
 
@@ -48,7 +49,7 @@ public:
     std::vector<std::string> Take() { return std::exchange(_received, {}); }
 
     VEKRef<VEKPathElement> pickedPath;
-    const VEKCommand* lastSender = nullptr; ///< Not held.
+    VEKCommand* lastSender = nullptr; ///< Of the last notification noted; not held.
 
 private:
     std::vector<std::string> _received;

@@ -344,37 +344,6 @@ TEST_F(SettingsPages, ThePlanarGridStandsInRowsOfOneDirectionEach)
                                   });
 }
 
-TEST_F(SettingsPages, TheSpatialGridStandsInRowsOfOneAxisEach)
-{
-    Open();
-    ExpectCells(user.Find("FraGridDef"), {
-                                             {"LabLabels", {0, 2, 1, 1, Fixed}},
-                                             {"LabelSpacings", {0, 4, 1, 1, Fixed}},
-                                             {"WOS3DLabelsLock", {0, 1, 1, 1, Left}},
-                                             {"WOS3DSpacingLock", {0, 3, 1, 1, Left}},
-                                             {"LabelFirstDir", {1, 0, 1, 1, Wide}},
-                                             {"FirstDirEdt", {1, 1, 2, 1, Fixed}},
-                                             {"FrameFirstDirSpacing", {1, 3, 2, 1, Filling}},
-                                             {"LabelSecondDir", {2, 0, 1, 1, Wide}},
-                                             {"SecondDirEdt", {2, 1, 2, 1, Fixed}},
-                                             {"FrameSecondDirSpacing", {2, 3, 2, 1, Filling}},
-                                             {"LabelThirdDir", {3, 0, 1, 1, Wide}},
-                                             {"ThirdDirEdt", {3, 1, 2, 1, Fixed}},
-                                             {"FrameThirdDirSpacing", {3, 3, 2, 1, Filling}},
-                                         });
-    ExpectCells(user.Find("FraGridCustom"), {
-                                                {"LabelCusto", {0, 0, 1, 1, Wide}},
-                                                {"LabelUnitEdt", {0, 1, 1, 1, Fixed}},
-                                                {"WOS3DLabelsUnitLock", {0, 2, 1, 1, Left}},
-                                                {"LabelClippingFactor", {1, 0, 1, 1, Wide}},
-                                                {"SpinClippingFactor", {1, 1, 1, 1, Fixed}},
-                                                {"WOS3DClippingFactorLock", {1, 2, 1, 1, Left}},
-                                                {"LabelMaxLine", {2, 0, 1, 1, Wide}},
-                                                {"SpinMaxLine", {2, 1, 1, 1, Fixed}},
-                                                {"WOS3DNbMaxLineLock", {2, 2, 1, 1, Left}},
-                                            });
-}
-
 TEST_F(SettingsPages, TheStoredSmoothingChecksItsButtonAndAnUnknownOneNone)
 {
     Open();

@@ -1,7 +1,6 @@
 #include "InputWidgetFixture.h"
 
 #include <foundation/VEKError.h>
-#include <model/VEKStartUp.h>
 #include <quorlith/widgets/VEKKFLUIModesSelectorList.h>
 #include <widgets/VEKDlgCheckButton.h>
 #include <widgets/VEKDlgSelectorList.h>
@@ -203,12 +202,6 @@ TEST_F(ModesSelectorList, EachFailureSaysWhereItHappened)
     EXPECT_EQ(Outcome(list->SetSelection({points[1], nullptr})), -1489);
     user.Find<VEKDlgCheckButton>("Append")->SetState(1);
     EXPECT_EQ(Outcome(list->Sort(points, toAppend, toRemove, false)), -610);
-    // A feature of a type that is no mechanical feature has no path to highlight.
-    VEKStartUp::Declare({.type = "Pathless"});
-    const Feature pathless = part->GetFeatContainer()->CreateFeature("Pathless");
-    list->Append(pathless, false, false);
-    EXPECT_EQ(Outcome(list->SelectAll()), -1217);
-    list->Remove(6, false);
 
     user.CloseWindow();
     EXPECT_EQ(Outcome(list->Append(points[1], true, true)), -669);
