@@ -96,6 +96,7 @@ TEST_P(EachChoice, ResolvesThreeResultsInTheirOrder)
     Confirm(build.MultiSelection({results[0].first, results[1].first, build.Point(), results[2].first}));
     EXPECT_THAT(user.TakeBoxes().at(0).text.Str(), testing::StartsWith("3 results"));
     EXPECT_THAT(Chain(), ElementsAre("Bare", "VEKKFLUINonConnex.3", "VEKKFLUINonConnex.2", "VEKKFLUINonConnex"));
+    EXPECT_EQ(user.TextOf("FrameOfChoice.LabelOfText3"), "What do you want to keep?");
 
     const Names panels{"OrientsPanel", "OrientsPanel.2", "OrientsPanel.3"};
     for (std::size_t i = 0; i < panels.size(); ++i) {
