@@ -155,6 +155,13 @@ TEST_F(SelectorList, TheSelectedLinesAreReportedHoweverManyThereAre)
         EXPECT_EQ(std::vector(lines, lines + count), selected);
         EXPECT_EQ(lines == nullptr, selected.empty());
         std::free(lines);
+
+        Features features{points[4]}; // Whatever the caller's list held is replaced.
+        list->GetSelectedFeatureList(features);
+        Texts names;
+        for (const int line : selected)
+            names.push_back("Point." + std::to_string(line + 1));
+        EXPECT_EQ(NamesOf(features), names);
     }
 }
 
