@@ -104,21 +104,25 @@ TEST_F(PickAgent, KeepsOnePickOnTheFeatureAndListsEachCellOnce)
     VEKKFLUIPickAgent agent;
     VEKPickPathList picks;
     ASSERT_EQ(agent.GetPickPaths(picks), S_OK);
+    EXPECT_EQ(VEKError::LastReturn().line, 81) << "callers tell the outcomes apart by it";
     ASSERT_EQ(picks.Size(), 2);
     picks.Append(picks);
     picks.Append(VEKRef<VEKPickPath>());
 
     VEKListPtrVEKCell cells;
     ASSERT_EQ(agent.GetPickSubElements(picks, cells), S_OK);
+    EXPECT_EQ(VEKError::LastReturn().line, 286);
     EXPECT_EQ(cells.Size(), 2);
 
     VEKPickPathList sorted;
     cells.RemoveAll();
     ASSERT_EQ(agent.SortPickPaths(picks, below, sorted), S_OK);
+    EXPECT_EQ(VEKError::LastReturn().line, 141);
     EXPECT_EQ(sorted.Size(), 1);
     agent.GetPickSubElements(sorted, cells);
     EXPECT_EQ(cells, PartBuilder::Access(below, 1)->GetCells());
     EXPECT_EQ(agent.SortPickPaths(picks, nullptr, sorted), E_FAIL);
+    EXPECT_EQ(VEKError::LastReturn().line, 88);
 }
 
 TEST_F(PickAgent, FailsOnceItsViewerIsGone)

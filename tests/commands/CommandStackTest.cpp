@@ -19,6 +19,8 @@
 #include <shape/VEKPyvUtilitiesServices.h>
 #include <shell/VEKFrmEditor.h>
 #include <shell/VEKOznSelectionModeHeader.h>
+#include <widgets/VEKDlgContainer.h>
+#include <widgets/VEKGraphViewer.h>
 
 #include <gmock/gmock.h>
 
@@ -463,6 +465,30 @@ TEST_F(CommandStack, ThePanelCanBeWithheldClosedOrSparedALine)
     user.PressCancel();
     user.PressCancel();
     EXPECT_EQ(Stack().GetSize(), 1);
+}
+
+TEST_F(CommandStack, TheLinesFillThePanel)
+{
+    const auto fills = [](const VEKDialog* container, const VEKDialog* child) {
+        const auto& outer = dynamic_cast<const VEKDlgContainer&>(*container);
+        for (const auto* lines : {&outer.GetHorizontalTabulations(), &outer.GetVerticalTabulations()})
+            for (const int line : {0, 1})
+                if (!lines->contains(line) ||
+                    std::ranges::find(lines->at(line).widgets, child) == lines->at(line).widgets.end())
+                    return false;
+        return true;
+    };
+    Start();
+    CreateOnTheFly();
+    const VEKDialog* panel = user.Find("CommandStackPanel");
+    ASSERT_NE(panel, nullptr);
+    const VEKDialog* frame = user.Find("CommandStackPanel.frameGene");
+    ASSERT_NE(frame, nullptr);
+    // The frame holds the view of the lines alone.
+    const auto* view = dynamic_cast<const VEKGraphView*>(frame->GetChildFromChildNumber(0));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(fills(panel, frame));
+    EXPECT_TRUE(fills(frame, view));
 }
 
 TEST_F(CommandStack, TheGeometryFilterIsOffOnlyWhileTheStackedCommandIsMade)

@@ -153,10 +153,26 @@ TEST_F(DatumMode, PlacingTheDatumsIsLeftToTheConcreteCommand)
 TEST_F(DatumMode, MultiSelectionGoesWithItsMembers)
 {
     const Feature first = build.Curve(before);
-    CreateDatum(build.MultiSelection({first, build.Curve(after)}));
+    const Feature selection = build.MultiSelection({first, build.Curve(after)});
+    CreateDatum(selection);
     user.PressOK();
     EXPECT_THAT(build.Names(), ElementsAre("Curve.3", "Curve.4"));
+    EXPECT_TRUE(first->IsRemoved() && selection->IsRemoved());
     EXPECT_TRUE(IsDatum(build.Find("Curve.4")));
+}
+
+TEST_F(DatumMode, MultiSelectionWhoseMembersWereConvertedOneByOneGoesToo)
+{
+    const Feature first = build.Curve(before);
+    const Feature second = build.Curve(after);
+    Feature feature = build.MultiSelection({first, second});
+    const Feature selection = feature;
+    const VEKWeak command = Create(selection);
+    for (const Feature& member : {first, second})
+        ASSERT_EQ(command->ConvertToDatum(member), S_OK);
+    command->FinalizeDatum(feature);
+    EXPECT_TRUE(selection->IsRemoved());
+    EXPECT_THAT(build.Names(), ElementsAre("Curve.3", "Curve.4"));
 }
 
 TEST_F(DatumMode, RepeatingCommandKeepsItsFeatureUntilItResumes)
@@ -235,10 +251,27 @@ TEST_F(DatumMode, FinalizingWithoutDatumsOrSourcesIsLoggedAndSurvived)
     Feature feature = build.Make("Barren", Pieces(1));
     const VEKWeak command = Create(feature);
     command->ConvertToDatum(feature);
-    command->FinalizeDatum(feature);
-    command->FinalizeDatum(feature);
+    EXPECT_EQ(command->FinalizeDatum(feature), S_OK);
+    EXPECT_EQ(command->FinalizeDatum(feature), S_OK);
     EXPECT_THAT(VEKGetAbendLog(),
                 testing::AllOf(testing::SizeIs(3), testing::Each("Erreur dans la gestion du mode datum")));
+}
+
+TEST_F(DatumMode, FinalizingSucceedsAndLeavesTheCallerWithTheFirstDatum)
+{
+    const Feature curve = build.Curve(before);
+    Feature feature = curve;
+    const VEKWeak command = Create(curve);
+    EXPECT_EQ(command->FinalizeDatum(feature), S_OK) << "nothing was converted";
+    EXPECT_EQ(feature, curve);
+
+    ASSERT_EQ(command->ConvertToDatum(curve), S_OK);
+    EXPECT_EQ(command->FinalizeDatum(feature), S_OK);
+    Features* datums = nullptr;
+    command->GetListDatumSpecs(datums);
+    EXPECT_EQ(feature, (*datums)[1]);
+    EXPECT_TRUE(IsDatum(feature));
+    EXPECT_TRUE(curve->IsRemoved());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FeatureSession.h"
 
 #include <foundation/VEKError.h>
+#include <foundation/VEKSysSettingRepository.h>
 #include <model/VEKIVisProperties.h>
 #include <model/VEKVyrList.h>
 #include <scene/VEKHSO.h>
@@ -194,6 +195,21 @@ TEST_F(FeatureCommand, FeatureThatDoesNotFitItsShapeBodyIsReportedOnlyWhenItsInp
     EXPECT_EQ(ActiveCommand(), nullptr);
 }
 
+TEST_F(FeatureCommand, AnEditionBegunOnASelectionOfOneComparesTheInputsOfThatOne)
+{
+    build.Tool(VEKShapeType::OrderedSet);
+    const Feature input = build.Point();
+    build.Modifier({input});
+    const Feature rival = build.Modifier({input});
+    const Feature selection = build.MultiSelection({rival});
+
+    // The command settles on the element itself by the time the user presses OK.
+    const VEKWeak command = Edit(selection);
+    command->feature = rival;
+    user.PressOK();
+    EXPECT_THAT(user.TakeBoxes(), IsEmpty());
+}
+
 TEST_F(FeatureCommand, ResultTakesThePlaceOfItsMainInputWhenTheUserPrefersSo)
 {
     const Feature input = build.Point();
@@ -205,6 +221,20 @@ TEST_F(FeatureCommand, ResultTakesThePlaceOfItsMainInputWhenTheUserPrefersSo)
     EXPECT_EQ(InputOf(line, "First"), "Modifier.1");
     EXPECT_EQ(InputOf(modifier, "Inputs", 1), "Point.1");
     EXPECT_TRUE(line->IsUpToDate());
+}
+
+TEST_F(FeatureCommand, OKOutsideAShapeBodyRecordsThatTheReplacePreferenceWasUsed)
+{
+    const std::tuple<const char*, int, int> cases[] = {
+        {VEKShapeType::GeometricalSet, 0, 1}, {VEKShapeType::GeometricalSet, 1, 1}, {VEKShapeType::OrderedSet, 1, 0}};
+    for (const auto& [tool, preference, used] : cases) {
+        SCOPED_TRACE(tool);
+        build.Tool(tool);
+        Preferences()->SetReplaceMode(preference); // Which clears the mark.
+        Create(build.Modifier({build.Point()}));
+        user.PressOK();
+        EXPECT_EQ(VEKSysSettingRepository::GetRepository("Part")->GetInteger("ReplaceModeUsed", -1), used);
+    }
 }
 
 TEST_F(FeatureCommand, ManualUpdateRebuildsThePartOnlyAfterACreationInAPartThatWasUpToDate)
@@ -390,6 +420,21 @@ TEST_F(FeatureCommand, AbsorbedInputsFollowTheFeatureAndAreHighlightedWhereTheyA
     EXPECT_EQ(editor->GetHSO()->GetSize(), 2); // In the part, and in the interactive set.
     command->VEKKFLUINoHighlightAll(features, iterator, nullptr, VEKTrue);
     EXPECT_EQ(editor->GetHSO()->GetSize(), 0);
+}
+
+TEST_F(FeatureCommand, TreeIsToldOfTheStatusOfAFeatureEditedInAShapeBodyAsTheEditionBeginsAndEnds)
+{
+    const Feature outside = build.Modifier({build.Point()});
+    build.Tool(VEKShapeType::OrderedSet);
+    const Feature inside = build.Modifier({build.Point()});
+    for (const auto& [edited, told] : {std::pair{inside, 2}, {outside, 1}}) {
+        int events = 0;
+        const auto listener = VEKMake<VEKEventSubscriber>();
+        listener->AddCallback(edited.Get(), VEKIZEBNotifier::StatusEvent, [&events](const VEKEvent&) { ++events; });
+        Edit(edited);
+        user.PressOK();
+        EXPECT_EQ(events, told) << NameOf(edited);
+    }
 }
 
 TEST_F(FeatureCommand, TreeIsToldOfTheMainInputWithAndWithoutTheDescriptionSwitch)

@@ -97,6 +97,7 @@ TEST_P(EachChoice, ResolvesThreeResultsInTheirOrder)
     Confirm(build.MultiSelection({results[0].first, results[1].first, build.Point(), results[2].first}));
     EXPECT_THAT(user.TakeBoxes().at(0).text.Str(), testing::StartsWith("3 results"));
     EXPECT_THAT(Chain(), ElementsAre("Bare", "VEKKFLUINonConnex.3", "VEKKFLUINonConnex.2", "VEKKFLUINonConnex"));
+    EXPECT_EQ(user.TextOf("FrameOfChoice.LabelOfText3"), "What do you want to keep?");
 
     const Names panels{"OrientsPanel", "OrientsPanel.2", "OrientsPanel.3"};
     for (std::size_t i = 0; i < panels.size(); ++i) {
@@ -124,6 +125,18 @@ TEST_F(NonConnex, AnswerNoEndsTheCommandWithItsResultsAsTheyAre)
     EXPECT_EQ(user.TakeBoxes().size(), 1U);
     EXPECT_THAT(Chain(), IsEmpty());
     EXPECT_EQ(MainWindow()->FindWidget("Notify"), nullptr);
+}
+
+TEST_F(NonConnex, ACommandCheckingItselfIsAnsweredSuccessWhetherOrNotAResolutionStarts)
+{
+    const VEKWeak command = Create(nullptr);
+    EXPECT_EQ(command->CheckConnexity(build.Point()), S_OK);
+    EXPECT_THAT(Chain(), ElementsAre("Bare"));
+    {
+        const VEKTransaction transaction;
+        EXPECT_EQ(command->CheckConnexity(ResultAndUser().first), S_OK);
+    }
+    EXPECT_THAT(Chain(), ElementsAre("Bare", "VEKKFLUINonConnex"));
 }
 
 struct TrimInPieces : VEKExtension<VEKIKFLTrim>
@@ -275,6 +288,35 @@ TEST_F(NonConnex, ResolutionOutlivesACommandThatDoesNotWaitForIt)
     EXPECT_FALSE(command);
     Resolve("Near", result);
     EXPECT_EQ(InputOf(line, "First"), "Near.1");
+}
+
+TEST_F(NonConnex, ACommandThatLookedOverItsTransitionsStillWaits)
+{
+    struct Looking : VEKStateCommand
+    {
+        explicit Looking(const Feature& result) : VEKStateCommand("Looking"), result(result) {}
+        void BuildGraph() override
+        {
+            AddTransition(GetInitialState(), nullptr, Action([this] {
+                              VEKDialogState* state = GetCurrentState();
+                              state->InitTransitionList();
+                              while (state->GetNextTransition()) {
+                              }
+                              const auto manager = VEKMake<VEKSurfacicConnexityManager>(this);
+                              manager->SetSpecsToManage({result});
+                              manager->RunConnexity();
+                              VEKDialogAgent* agent = nullptr;
+                              manager->GetWaitingAgent(agent);
+                              waiting = VEKAdopt(agent);
+                          }));
+        }
+        Feature result;
+        VEKRef<VEKDialogAgent> waiting;
+    };
+    const VEKWeak command = Launch<Looking>(ResultAndUser().first);
+    EXPECT_THAT(Chain(), ElementsAre("Looking", "VEKKFLUINonConnex"));
+    EXPECT_TRUE(command->waiting) << "its ending waits for the resolution";
+    Resolve("No", nullptr);
 }
 
 TEST_F(NonConnex, WaitingStateWithoutAnActionStillLeadsToTheEnd)

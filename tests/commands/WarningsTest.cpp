@@ -11,6 +11,7 @@
 #include <topology/VEKModelerFaults.h>
 #include <topology/VEKYRTDiagnosis.h>
 #include <widgets/VEKDlgDecorator.h>
+#include <widgets/VEKDlgFrame.h>
 
 #include <gmock/gmock.h>
 
@@ -120,6 +121,17 @@ TEST_F(UpdateWarnings, APanelThatIsHandedOutAgainIsEmpty)
     EXPECT_EQ(user.TextOf("WarnEditor"), "");
     EXPECT_EQ(DrawnSymbols(), 0);
     EXPECT_EQ(VEKGuiUpdateWarningPanel::GetWarningPanel(nullptr), nullptr);
+}
+
+TEST_F(UpdateWarnings, OnlyADecoratorHandsThePanelToItsWindow)
+{
+    const VEKTransaction transaction;
+    auto* frame = new VEKDlgFrame(MainWindow(), "Frame");
+    VEKGuiUpdateWarningPanel* panel = VEKGuiUpdateWarningPanel::GetWarningPanel(frame);
+    EXPECT_EQ(panel->GetParent(), frame);
+    EXPECT_EQ(VEKGuiUpdateWarningPanel::GetWarningPanel(frame), panel);
+    EXPECT_EQ(VEKGuiUpdateWarningPanel::GetWarningPanel(new VEKDlgDecorator(MainWindow(), "Decorator"))->GetParent(),
+              MainWindow());
 }
 
 TEST_F(UpdateWarnings, TheDebugVariableGivesEachCallerAPanel)

@@ -348,6 +348,9 @@ TEST_F(FeedbackAppend, ACurvesArrowsAreHighlightedWithItButNotHidden)
         EXPECT_EQ(Drawn(VEKDrawnShape::Polyline).size(), lines) << mode;
     }
     feedback->SetShowMode(VEKFalse);
+    const long updates = editor->GetISO()->GetUpdateCount();
+    EXPECT_EQ(feedback->SetHighlightMode(1, VEKTrue), S_OK);
+    EXPECT_GT(editor->GetISO()->GetUpdateCount(), updates) << "the viewer is told to draw again";
     feedback->SetHighlightMode(VEKTrue);
     const Shapes arrows = Drawn(VEKDrawnShape::Polyline);
     ASSERT_EQ(arrows.size(), 3U);
@@ -378,8 +381,19 @@ TEST_F(OldIndicator, ItsArrowLeavesTheSideThatFacesTheAnchor)
     VEKError error("", "Oops");
     feedback->Append(VEKBodyBuilder::Point({}).Get(), &error, nullptr, nullptr);
     // A 20-pixel icon, four characters of 8 pixels and margins of one make a box of 13.5 by 5.5 millimetres.
-    EXPECT_THAT(Drawn(VEKDrawnShape::Polyline).back().points,
-                ElementsAre(IsAt(10, 27.75), IsAt(23.5, 27.75), IsAt(23.5, 22.25), IsAt(10, 22.25), IsAt(10, 27.75)));
+    const auto box =
+        ElementsAre(IsAt(10, 27.75), IsAt(23.5, 27.75), IsAt(23.5, 22.25), IsAt(10, 22.25), IsAt(10, 27.75));
+    EXPECT_THAT(Drawn(VEKDrawnShape::Polyline).back().points, box);
+    // Its lines are measured once, with the font of the first drawing.
+    struct WideFont : VEKCharacterFont
+    {
+        VEKTextSize Measure(const VEKUnicodeString& text, int) const override
+        {
+            return {20 * text.GetLengthInChar(), 30, 6};
+        }
+    };
+    viewer->SetCharacterFont(VEKMake<WideFont>());
+    EXPECT_THAT(Drawn(VEKDrawnShape::Polyline).back().points, box);
 
     const struct
     {
@@ -436,6 +450,8 @@ TEST_F(OldIndicator, ItsMenuShowsTheShortHelpInABoxAndHidesIt)
     EXPECT_EQ(boxes[0].title, "Properties");
     EXPECT_EQ(viewer->GetShortHelp(), "");
     EXPECT_THAT(owner->Take(), IsEmpty());
+    VEKTransaction::Flush();
+    EXPECT_EQ(MainWindow()->FindWidget("Notify"), nullptr) << "the answered box is gone";
 }
 
 TEST_F(OldIndicator, ADragWithoutAMatrixMovesNothing)

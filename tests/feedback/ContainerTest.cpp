@@ -1,6 +1,7 @@
 #include "FeedbackSession.h"
 
 #include <quorlith/feedback/VEKSurfacicUINLSMessage.h>
+#include <quorlith/menus/VEKGuiCommandStackDefaultVisuNotification.h>
 #include <quorlith/menus/VEKGuiCommandStackFlagsExpansionNotification.h>
 #include <quorlith/widgets/VEKKFLUISelectorNotifications.h>
 
@@ -170,6 +171,54 @@ TEST_F(FeedbackContainer, ALabelFollowsItsFeature)
     EXPECT_EQ(Location(1), VEKMathPoint(0, 15, 0));
     EXPECT_EQ(feedback->SetReferenceSpecs(1, {}), S_OK);
     EXPECT_EQ(feedback->Size(), 0);
+}
+
+TEST_F(FeedbackContainer, ALabelMovedByTheCommandStaysUntilItsFeatureChanges)
+{
+    const auto line = build.Line({0, 0, 0}, {10, 0, 0});
+    feedback->AppendFeatureIndicator(line, "Guide");
+    feedback->SetLocationPoint(1, {3, 3, 3});
+    EXPECT_EQ(feedback->RefreshAll(), S_OK);
+    EXPECT_EQ(feedback->SetReferenceSpec(1, line), S_OK);
+    EXPECT_EQ(Location(1), VEKMathPoint(3, 3, 3)) << "nothing to compute again";
+
+    VEKISpecAttrAccess_var(line)->SetSpecObject("Second", build.Point({0, 30, 0}));
+    line->Update();
+    EXPECT_EQ(feedback->RefreshAll(), S_OK);
+    EXPECT_EQ(Location(1), VEKMathPoint(0, 15, 0));
+}
+
+TEST_F(FeedbackContainer, ALabelLetGoOfItsFeatureNoLongerFollowsIt)
+{
+    const auto line = build.Line({0, 0, 0}, {10, 0, 0});
+    feedback->AppendFeatureIndicator(line, "Guide");
+    feedback->SetReferenceSpec(1, nullptr);
+    VEKISpecObject_var labelled = line;
+    feedback->GetReferenceSpec(1, labelled);
+    EXPECT_EQ(labelled, nullptr);
+
+    const VEKMathPoint stays = Location(1);
+    VEKISpecAttrAccess_var(line)->SetSpecObject("Second", build.Point({0, 30, 0}));
+    line->Update();
+    EXPECT_EQ(feedback->RefreshAll(), S_OK);
+    EXPECT_EQ(Location(1), stays);
+    EXPECT_THAT(DrawnTexts(), ElementsAre("Guide"));
+}
+
+TEST_F(FeedbackContainer, WhatALabelAsksOfTheCommandComesFromTheContainer)
+{
+    feedback->AppendFeatureIndicator(build.Point(), "Guide");
+    VEKKFLUIRep& label = *(*feedback)[1];
+    owner->Take();
+    const VEKRef<VEKNotification> requests[] = {
+        VEKMake<VEKGuiCommandStackDefaultVisuNotification>("ImmediatSwapHideShow"),
+        VEKMake<VEKKFLUISelectionChainNotification>(), VEKMake<VEKKFLUINoSelectionNotification>()};
+    for (const VEKRef<VEKNotification>& request : requests) {
+        SCOPED_TRACE(request->IsA());
+        label.SendNotification(&label, request.Get());
+        EXPECT_THAT(owner->Take(), ElementsAre(request->IsA()));
+        EXPECT_EQ(owner->lastSender, feedback.Get());
+    }
 }
 
 TEST_F(FeedbackContainer, ABRepLabelIsAWarningUntilItGetsAFeatureWithABody)

@@ -76,6 +76,9 @@ TEST_F(FeatureLabel, ACollapsedLabelIsADiscABoxAndACap)
     EXPECT_THAT(faces[2].points,
                 testing::AllOf(Contains(IsAt(72.8, -7.4)), Contains(IsAt(75.8, 0)), Contains(IsAt(72.8, 7.4))));
     EXPECT_EQ(faces[0].color.alpha, 179);
+    // Only what lets the geometry show through is drawn as transparent.
+    EXPECT_EQ(faces[0].attributes.GetTransparentMode(), 1U);
+    EXPECT_EQ(faces[3].attributes.GetTransparentMode(), 0U);
     EXPECT_EQ(faces[0].drawingMode, VEKRender::Flat);
     EXPECT_TRUE(faces[0].foreground);
 

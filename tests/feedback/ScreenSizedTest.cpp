@@ -72,6 +72,12 @@ TEST_P(ScreenSized, AnArrowKeepsItsMillimetres)
                 ElementsAre(IsAt(0, 7, 0), IsAt(0, 5, 0), IsAt(-1, 5, 0), IsAt(0, 0, 0), IsAt(1, 5, 0), IsAt(0, 5, 0)));
 }
 
+TEST_P(ScreenSized, AnArrowThatIsToldSoPointsAlongItsDirectionAsSeen)
+{
+    Arrow arrow({}, {3 * GetParam().stretch, 4, 0}, 10, 5, 2, 1, 1, Arrow::FilledHead);
+    EXPECT_THAT(Draw(arrow)[0].points[3], IsAt(6, 8, 0));
+}
+
 TEST_P(ScreenSized, ACircleStaysRound)
 {
     VEKWydCircleOnScreenGP circle({}, 10);

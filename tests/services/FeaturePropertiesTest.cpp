@@ -5,6 +5,7 @@
 #include <shell/VEKEditorManager.h>
 #include <shell/VEKEditorPage.h>
 #include <support/Session.h>
+#include <widgets/VEKDlgTextArea.h>
 
 using namespace testing;
 
@@ -34,6 +35,12 @@ TEST_F(FeatureProperties, InformationPageIsOfferedForMeshesOnly)
     EXPECT_EQ(user.TextOf("MainFrame.Editor"),
               "Name: Mesh.1\n" + std::string(44, '=') + "\nNumber of cells: 2\nNumber of triangles: 3");
     EXPECT_FALSE(user.Type("MainFrame.Editor", "x"));
+    // The text fills the page, in a window of 35 characters and 17 lines.
+    const VEKDlgGridConstraints wholeParent{0, 0, 1, 1, VEKDlgCellFill};
+    EXPECT_EQ(user.Find("MainFrame")->GetGridConstraints(), wholeParent);
+    const auto* text = user.Find<VEKDlgTextArea>("MainFrame.Editor");
+    EXPECT_EQ(text->GetGridConstraints(), wholeParent);
+    EXPECT_EQ(std::pair(text->GetVisibleTextWidth(), text->GetVisibleTextHeight()), std::pair(35, 17));
     manager->Close(true);
     EXPECT_EQ(user.Find("MainFrame.Editor"), nullptr);
 }

@@ -259,6 +259,25 @@ void ExpectCells(const VEKDialog* block, std::initializer_list<Cell> cells)
     }
 }
 
+TEST_F(SettingsPages, EachBlockHasARowOfItsOwnOnItsPage)
+{
+    OfferEveryBlock();
+    Open();
+    const std::pair<const char*, int> rows[] = {
+        {"TM", 0},           {"AxisLine", 1},      {"Groups", 2}, {"TemporaryAnalysis", 3},
+        {"InheritGPFrm", 4}, {"SectionsFrame", 5}, {"WOS", 0},    {"WOS3D", 1},
+        {"FraGridDef", 0},   {"FraGridCustom", 1},
+    };
+    for (const auto& [block, row] : rows) {
+        const VEKDialog* found = user.Find(block);
+        ASSERT_NE(found, nullptr) << block;
+        const VEKDlgGridConstraints& placed = found->GetGridConstraints();
+        EXPECT_THAT(std::tuple(placed.row, placed.column, placed.columnSpan, placed.rowSpan, placed.justification),
+                    FieldsAre(row, 0, 1, 1, Filling))
+            << block;
+    }
+}
+
 TEST_F(SettingsPages, TheGeneralPageStandsInItsBlocksRows)
 {
     OfferEveryBlock();

@@ -143,9 +143,10 @@ TEST_F(Standards, ThePartComesBeforeTheStandard)
     EXPECT_THAT(read(nullptr), FieldsAre(9, 9, 9));
     EXPECT_THAT(read(Offset()), FieldsAre(1, 10, 1));
 
-    Defaults::SetStdDefaultBooleanValue(nullptr, "Both", VEKFalse, Defaults::InPart);
-    Defaults::SetStdDefaultDoubleValue(nullptr, "Distance", 4, Defaults::InPart);
-    Defaults::SetStdDefaultIntegerValue(nullptr, "Side", 2, 5);
+    EXPECT_THAT((std::array{Defaults::SetStdDefaultBooleanValue(nullptr, "Both", VEKFalse, Defaults::InPart),
+                            Defaults::SetStdDefaultDoubleValue(nullptr, "Distance", 4, Defaults::InPart),
+                            Defaults::SetStdDefaultIntegerValue(nullptr, "Side", 2, 5)}),
+                Each(S_OK));
     EXPECT_THAT(read(Offset()), FieldsAre(0, 4, 2));
     EXPECT_EQ(VEKReadFile(file), TeamStandard);
 }

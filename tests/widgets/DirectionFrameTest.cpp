@@ -94,6 +94,32 @@ TEST_F(DirectionFrame, TheLineNamesTheKindOfTheComponents)
     EXPECT_EQ(Line(), "Components") << "they are not the part's coordinates any more";
 }
 
+TEST_F(DirectionFrame, ADirectionHandedOverShowsWhatDefinesIt)
+{
+    const VEKIKFLDirection_var byComponents = MakeDirection();
+    byComponents->SetValues(0, 2, 0);
+    field->SetDirectionFeature(byComponents);
+    EXPECT_EQ(Line(), "Y Component");
+
+    const VEKIKFLDirection_var byElement = MakeDirection();
+    byElement->SetElement(Edge());
+    field->SetDirectionFeature(byElement);
+    EXPECT_EQ(Line(), "Curve.1");
+}
+
+TEST_F(DirectionFrame, ComponentsInAReferenceAxisSystemAreNotNamedAfterThePartsOne)
+{
+    MakeCurrentAxisSystem();
+    const VEKIKFLDirection_var referred = MakeDirection();
+    referred->SetAxisSystem(build.AxisSystem());
+    VEKWeak<VEKKFLUIFrameDirection> frame = VEKIKFLFrameDirection_var(referred)->CreateFrame(panel, panel, {});
+    referred->SetValues(3, 4, 0);
+    frame->UpdateComponentsDisplay();
+    VEKUnicodeString line;
+    frame->GetName(line);
+    EXPECT_EQ(line, "Components");
+}
+
 TEST_F(DirectionFrame, EachMenuModeSetsTheDirectionAndNotifiesTwice)
 {
     struct Case
@@ -181,8 +207,10 @@ TEST_F(DirectionFrame, ChangingTheAxisSystemKeepsTheDirectionInSpace)
 
     Choose("Remove", "FraAxis");
     EXPECT_THAT(Values(), IsNear({3, 4, 0}));
+    EXPECT_EQ(user.TextOf("FraAxis"), "Default (Absolute)");
     field->SetAxisSystem(axisSystem);
     EXPECT_THAT(Values(), IsNear({5, 0, 0}));
+    EXPECT_EQ(user.TextOf("FraAxis"), "Axis System.1") << "the panel shows the reference it was handed";
     user.PressOK("PanelCoord");
     EXPECT_THAT(Vector(), IsNear({3, 4, 0}));
 }

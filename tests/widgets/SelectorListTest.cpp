@@ -156,6 +156,31 @@ TEST_F(SelectorList, RemovalTakesTheGivenLinesAndTheirHighlight)
     EXPECT_THAT(Highlighted(), IsEmpty());
 }
 
+TEST_F(SelectorList, TheSelectedLinesAreReportedHoweverManyThereAre)
+{
+    List* list = Filled(4);
+    const std::vector<int> selections[] = {{}, {2}, {0, 3}, {0, 1, 2, 3}};
+    for (const std::vector<int>& selected : selections) {
+        list->ClearSelect();
+        for (const int line : selected)
+            user.ToggleLine("List", line);
+        int* lines = nullptr;
+        int count = -1;
+        list->GetSelectPosition(lines, count);
+        EXPECT_EQ(list->IsSelected(), !selected.empty());
+        EXPECT_EQ(std::vector(lines, lines + count), selected);
+        EXPECT_EQ(lines == nullptr, selected.empty());
+        std::free(lines);
+
+        Features features{points[4]}; // Whatever the caller's list held is replaced.
+        list->GetSelectedFeatureList(features);
+        Texts names;
+        for (const int line : selected)
+            names.push_back("Point." + std::to_string(line + 1));
+        EXPECT_EQ(NamesOf(features), names);
+    }
+}
+
 TEST_F(SelectorList, TheButtonsOfEachTypeFollowTheSelection)
 {
     const struct

@@ -244,6 +244,20 @@ TEST_F(SelectorMulti, ANewNoSelectionTextWaitsUntilTheListIsEmpty)
     EXPECT_THAT(user.LinesOf("SList"), ElementsAre("Default (None)"));
 }
 
+TEST_F(SelectorMulti, ANewNoSelectionTextShowsAtOnceOnlyInAnEmptyField)
+{
+    const Features points = Points(2);
+    for (const Features& given : {Features{}, Features{points[1]}, points}) {
+        const int size = given.Size();
+        Multi* field = Field(given);
+        const std::string before = user.TextOf("Edt");
+        field->SetNoSelectionText(VEKUnicodeString("Nothing yet"));
+        EXPECT_EQ(user.TextOf("Edt"), size == 0 ? "Nothing yet" : before) << size;
+        field->RequestDelayedDestruction();
+        VEKTransaction::Flush();
+    }
+}
+
 TEST_F(SelectorMulti, RequestsOnALabelActOnItsLine)
 {
     const Features points = Points(4);

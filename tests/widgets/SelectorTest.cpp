@@ -1,7 +1,15 @@
 #include "InputWidgetFixture.h"
 
 #include <foundation/VEKDictionary.h>
+#include <quorlith/widgets/VEKIKFLFrameDirection.h>
+#include <quorlith/widgets/VEKKFLUIFrameDirection.h>
+#include <quorlith/widgets/VEKKFLUIModesSelectorList.h>
+#include <quorlith/widgets/VEKKFLUIMultiList.h>
+#include <quorlith/widgets/VEKKFLUIPanelCoord.h>
 #include <quorlith/widgets/VEKKFLUISelector.h>
+#include <quorlith/widgets/VEKKFLUISelectorList.h>
+#include <quorlith/widgets/VEKKFLUISelectorListPanel.h>
+#include <quorlith/widgets/VEKKFLUISelectorMulti.h>
 #include <quorlith/widgets/VEKKFLUISelectorNotifications.h>
 #include <quorlith/workbench/VEKIKFLRunCommand.h>
 #include <shape/VEKIKFLAxisExplicit.h>
@@ -302,4 +310,36 @@ TEST_F(Selector, ARemoveRequestHoldsOnlyRealFeaturesAndHandsOutCopies)
     request->AppendSpecToRemove(points[2]);
     EXPECT_THAT(NamesOf(given), ElementsAre("Point.1"));
     EXPECT_THAT(NamesOf(request->GetListOfSpecToRemove()), ElementsAre("Point.1", "Point.2"));
+}
+
+TEST_F(Selector, EachInputWidgetNamesItsOwnCatalogsAndThenNoMore)
+{
+    const auto catalogs = [](const VEKDialog& widget) {
+        std::vector<std::string> names;
+        // A few more than any of them has, so that a walk that would never end shows.
+        for (int index = 0; index < 5; ++index) {
+            const char* name = widget.GetResourceFilename(index);
+            names.push_back(name ? name : "none");
+        }
+        return names;
+    };
+    using List = VEKKFLUISelectorList;
+    const VEKIKFLFrameDirection_var direction = part->GetFeatContainer()->CreateFeature(VEKIKFLDirection::Type);
+    const std::pair<VEKDialog*, std::vector<std::string>> cases[] = {
+        {Field(), {"VEKKFLUISelector", "none", "none", "none", "none"}},
+        {new VEKKFLUISelectorMulti(panel, "Multi"),
+         {"VEKKFLUISelectorMulti", "VEKKFLUISelector", "none", "none", "none"}},
+        {direction->CreateFrame(panel, panel, {}),
+         {"VEKKFLUIFrameDirection_N8", "VEKKFLUISelector", "none", "none", "none"}},
+        {new List(panel, "List", VEKDlgFrameBorderless, List::RemoveOnly, {}),
+         {"VEKKFLUISelectorList", "none", "none", "none", "none"}},
+        {new VEKKFLUISelectorListPanel(panel, List::RemoveOnly, {}),
+         {"VEKKFLUISelectorListPanel", "none", "none", "none", "none"}},
+        {new VEKKFLUIModesSelectorList(panel, "Modes"), {"VEKKFLUIModesSelectorList", "none", "none", "none", "none"}},
+        {new VEKKFLUIMultiList(panel, "Table", VEKDlgFrameBorderless, {}),
+         {"VEKKFLUIMultiList", "none", "none", "none", "none"}},
+        {new VEKKFLUIPanelCoord(panel), {"VEKKFLUIPanelCoord", "none", "none", "none", "none"}},
+    };
+    for (const auto& [widget, names] : cases)
+        EXPECT_EQ(catalogs(*widget), names) << widget->IsA();
 }

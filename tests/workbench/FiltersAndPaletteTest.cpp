@@ -28,6 +28,10 @@ TEST_F(SelectionFilters, AreReadByNumberAndAMissingOneWritesNothing)
     user.Start("USMHGeometry");
     user.Start("USMHCloud");
     EXPECT_EQ(states(), "901000019");
+    VEKBoolean checked = 9;
+    for (const int far : {-1000000, 1000000})
+        EXPECT_EQ(services->GetSelectionFilterState(far, checked), E_FAIL) << far;
+    EXPECT_EQ(checked, 9);
 
     Quit();
     new VEKCommandHeader("USMHGeometry", "NoFilter", VEKFrmAvailable);

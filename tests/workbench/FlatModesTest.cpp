@@ -191,4 +191,15 @@ TEST_F(FlatModes, ACopyOfAHeaderStartsTheSameMode)
     EXPECT_EQ(viewer->GetSupport()->Get2DMode(), 4);
 }
 
+TEST_F(FlatModes, AHeaderWithoutItsLibraryOrItsClassStartsNoMode)
+{
+    const int before = viewer->GetSupport()->Get2DMode();
+    for (const auto& [id, library, name] :
+         {std::tuple{"WithoutLibrary", "", "VEKSurfacic2DModeLL"}, std::tuple{"WithoutClass", "LibFlatMode", ""}}) {
+        auto* header = new VEKSurfacicCheckHeader(id, library, name, nullptr, 0x40f);
+        header->StartCommand();
+        EXPECT_EQ(viewer->GetSupport()->Get2DMode(), before) << id;
+    }
+}
+
 } // namespace
