@@ -333,6 +333,12 @@ TEST_F(GroupAgent, ASetGivesWayToItsMembersWhichStayHighlightedUntilAPickIsRefus
 
     user.Pick(line);
     EXPECT_THAT(LeavesOf(editor->GetHSO()), IsEmpty());
+
+    // After a new start the agent takes none of the earlier expansion's members off, though another field shows one.
+    agent->InitializeAcquisition();
+    editor->GetHSO()->AddElement(PartBuilder::PathOf(first).Get());
+    user.Pick(line);
+    EXPECT_THAT(LeavesOf(editor->GetHSO()), ElementsAre(first));
 }
 
 TEST_F(GroupAgent, ASetInsideAnEarlierOneIsExpandedOnce)

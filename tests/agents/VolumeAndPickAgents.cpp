@@ -3,6 +3,7 @@
 #include <foundation/VEKError.h>
 #include <quorlith/agents/VEKKFLUIPickAgent.h>
 #include <quorlith/agents/VEKVolumeFeatureAgent.h>
+#include <scene/VEK3DBagRep.h>
 #include <scene/VEK3DViewpoint.h>
 #include <scene/VEKHSO.h>
 #include <scene/VEKPSO.h>
@@ -123,6 +124,21 @@ TEST_F(PickAgent, KeepsOnePickOnTheFeatureAndListsEachCellOnce)
     EXPECT_EQ(cells, PartBuilder::Access(below, 1)->GetCells());
     EXPECT_EQ(agent.SortPickPaths(picks, nullptr, sorted), E_FAIL);
     EXPECT_EQ(VEKError::LastReturn().line, 88);
+}
+
+TEST_F(PickAgent, ADrawingWithoutACellTableGivesTheCellOfABodyThatHasOnlyOne)
+{
+    const auto point = VEKBodyBuilder::Point({1, 2, 3});
+    const auto twoEdges = VEKBodyBuilder::Polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}});
+    for (const VEKRef<VEKBody>& body : {point, twoEdges}) {
+        const auto drawing = VEKMake<VEK3DBagRep>();
+        drawing->SetNewId(VEKModelIdentificator(body.Get()));
+        VEKRep* const reps[] = {drawing.Get()};
+        VEKPickPathList picks{VEKMake<VEKPickPath>(reps, -1, VEKMathPointf())};
+        VEKListPtrVEKCell cells;
+        ASSERT_EQ(VEKKFLUIPickAgent().GetPickSubElements(picks, cells), S_OK);
+        EXPECT_EQ(cells, body == point ? point->GetAllCells(0) : VEKListPtrVEKCell());
+    }
 }
 
 TEST_F(PickAgent, FailsOnceItsViewerIsGone)

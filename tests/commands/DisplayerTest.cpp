@@ -2,6 +2,7 @@
 
 #include <model/VEKDocument.h>
 #include <quorlith/commands/VEKSurfacicUIDisplayer.h>
+#include <quorlith/commands/VEKSurfacicUIGPFromInputCmd.h>
 #include <scene/VEKISO.h>
 #include <shape/VEKISurfacicCopyNode.h>
 #include <shape/VEKIVopGenerCopyBehavior.h>
@@ -93,6 +94,13 @@ TEST_F(InputsDisplay, InheritanceOfGraphicPropertiesIsSwitchedForOneSelectedCopy
         EXPECT_EQ(ActiveCommand(), nullptr);
     }
     EXPECT_THAT(CopyBehavior::refreshedWith, testing::ElementsAre(1, 0));
+}
+
+TEST_F(InputsDisplay, TheInheritanceCommandReadsItsOwnCatalogFirst)
+{
+    const auto command = VEKMake<VEKSurfacicUIGPFromInputCmd>();
+    EXPECT_STREQ(command->GetResourceFilename(0), "VEKSurfacicUIGPFromInputCmd");
+    EXPECT_EQ(command->GetResourceFilename(1), nullptr);
 }
 
 } // namespace
