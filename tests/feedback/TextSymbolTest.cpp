@@ -297,6 +297,9 @@ TEST_F(TextSymbol, InAComparisonItsTwinShowsTheCounterpartOnTheOtherSide)
     label->SetReferenceSpec(data.paired[0], 1);
     EXPECT_FLOAT_EQ(Texts().at(0).points[0].x, 3) << "the twin, on the point";
     EXPECT_FLOAT_EQ(otherTexts().at(0).points[0].x, 5.5) << "the label, on the curve";
+    label->SetDisplayBothSideForPartComparison(0);
+    EXPECT_THAT(Texts(), IsEmpty()) << "the twin ends with the comparison";
+    EXPECT_EQ(otherTexts().size(), 1U);
     label->RequestDelayedDestruction();
     EXPECT_THAT(Texts(), IsEmpty());
     EXPECT_THAT(otherTexts(), IsEmpty());
