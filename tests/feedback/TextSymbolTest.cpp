@@ -149,8 +149,10 @@ TEST_F(TextSymbol, ItsColorYieldsToTheHighlight)
     EXPECT_EQ(color(), 247U);
     label->Refresh();
     EXPECT_EQ(color(), 253U);
+    EXPECT_FALSE(Texts().at(0).highlighted);
     label->SetHighlight(1);
     EXPECT_EQ(color(), 251U);
+    EXPECT_TRUE(Texts().at(0).highlighted);
 }
 
 TEST_F(TextSymbol, ItFollowsItsFeatureAndKeepsAGivenText)
