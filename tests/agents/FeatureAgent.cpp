@@ -227,8 +227,12 @@ TEST_F(FeatureAgent, FeaturizationSwitchesOnEnteringAndLeavingAFunctionalBody)
     Try(functional);
     EXPECT_EQ(Featurization(), usual);
     agent->SetFunctionalMode(1);
+    Try(point);
+    EXPECT_EQ(agent->GetBehavior(), VEKAgentTakesMany) << "outside a context that it never entered";
     Try(functional);
-    EXPECT_EQ(Featurization(), KvoInitialFeatureSupport | KvoPermanentBody | KvoMonoFond | KvoFunctionalFeaturization);
+    Try(functional);
+    EXPECT_EQ(Featurization(), KvoInitialFeatureSupport | KvoPermanentBody | KvoMonoFond | KvoFunctionalFeaturization)
+        << "a second pick in the same context";
     EXPECT_EQ(agent->GetBehavior(), VEKAgentTakesMany);
     Try(point);
     EXPECT_EQ(Featurization(), usual);
@@ -280,7 +284,7 @@ TEST_F(FeatureAgent, AnInputShownInTheInteractiveSetIsPickedAsItself)
     EXPECT_EQ(*agent->GetValue(), *PartBuilder::PathOf(point));
 }
 
-TEST_F(FeatureAgent, TheTraceTellsWhyAPickWasRefused)
+TEST_F(FeatureAgent, TheTraceTellsWhyAPickWasRefusedOrCut)
 {
     setenv("KFLFEAT_ACQ", "1", 1);
     agent->SetInfiniteSelectionMode(Agent::RefuseInfiniteSurfaces);
@@ -290,6 +294,11 @@ TEST_F(FeatureAgent, TheTraceTellsWhyAPickWasRefused)
         testing::internal::GetCapturedStderr(),
         AllOf(HasSubstr("entree PrecheckPath : VEKSpecObject / VEKSpecObject / VEKKvo3DGeometricalElement /  \n"),
               HasSubstr("Il y a une surface infinie"), HasSubstr("sortie PrecheckPath : \n")));
+
+    agent->SetImplicitSelectionMode(Agent::ImplicitNever);
+    testing::internal::CaptureStderr();
+    Try(PartBuilder::PathOf(Square(), VEKMake<VEKICharacteristicAxis>()));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Il y a un axis implicite, on l'enleve du path"));
 }
 
 class GroupAgent : public FeatureAgent

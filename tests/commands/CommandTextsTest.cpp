@@ -48,5 +48,6 @@ TEST_F(CommandTexts, FeedbackUnderAFeatureCommandTakesItsTextsAndStopsWhereItsCa
 
     // The resource class and the flag of other files are the host's to read.
     EXPECT_STREQ(command->GetResourceClass(0), "VEKSurfacicUIStateCommand");
-    EXPECT_EQ(command->IsOtherResourceFile(1), 0);
+    for (const auto& [index, other] : {std::pair{1, 0}, {2, 0}, {3, 1}})
+        EXPECT_EQ(command->IsOtherResourceFile(index), other) << index;
 }

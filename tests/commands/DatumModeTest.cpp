@@ -193,6 +193,25 @@ TEST_F(DatumMode, RepeatingCommandKeepsItsFeatureUntilItResumes)
     EXPECT_TRUE(IsDatum(build.Find("Curve.1")));
 }
 
+/// A host whose workbench offers no datum mode.
+class WithoutDatumMode : public Session
+{
+protected:
+    ~WithoutDatumMode() override { Quit(); }
+
+    Info info;
+};
+
+TEST_F(WithoutDatumMode, ARepeatingCommandResumesAfterAStackedOne)
+{
+    ASSERT_EQ(VEKCommandHeader::GetHeaderFromList("VEKTorvaneDatumMode", VEKCommandHeader::AllWorkbenches), nullptr);
+    const VEKWeak command = Launch<BareCommand>(build.Point(), &info);
+    command->SetRepetitionMode(true);
+    Launch<BareCommand>(nullptr, &info, VEKCommandModeStacked);
+    user.PressOK();
+    EXPECT_EQ(ActiveCommand(), command.Get());
+}
+
 TEST_F(DatumMode, IsolatedFeatureKeepsItsResultAndNoLongerFollowsItsInputs)
 {
     const Feature start = build.Point(before.front());

@@ -162,6 +162,14 @@ TEST_F(NonConnex, NothingIsAskedOfAResultThatIsMeantToBeInPiecesOrWhenTheCheckIs
     EXPECT_THAT(Chain(), ElementsAre("Bare", "VEKKFLUINonConnex"));
 }
 
+TEST_F(NonConnex, ASingleResultBesideTheFeatureIsLeftToTheFeaturesOwnCheck)
+{
+    const VEKWeak command = Create(build.Point());
+    command->results = {ResultAndUser().first};
+    user.PressOK();
+    EXPECT_THAT(Chain(), IsEmpty());
+}
+
 TEST_F(NonConnex, ExtractAllTakesSurfacesFirstAndPassesOverAPieceThatFails)
 {
     const auto square = [](double z) { return VEKBodyBuilder::Polygon({{0, 0, z}, {1, 0, z}, {1, 1, z}, {0, 1, z}}); };

@@ -419,6 +419,18 @@ TEST_F(OldIndicator, ItsArrowLeavesTheSideThatFacesTheAnchor)
     }
 }
 
+TEST_F(OldIndicator, WithoutAnIconItsTextStartsAtTheMarginAndItsBoxHalfALineAboveItsCorner)
+{
+    VEKGuiGraphicAttributeSet plain;
+    feedback->Append(VEKMathPoint(), "Here\nThere", "", &plain);
+    // Lines of 3 millimetres with a descent of 0.75 under a box corner at (10, 25) and a margin of a pixel.
+    EXPECT_THAT(Drawn(VEKDrawnShape::Image), IsEmpty());
+    const Shapes lines = Drawn(VEKDrawnShape::Text);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_THAT(lines[0].points[0], IsAt(10.25, 24));
+    EXPECT_THAT(lines[1].points[0], IsAt(10.25, 21));
+}
+
 TEST_F(OldIndicator, ItsArrowHeadKeepsItsShapeInAStretchedView)
 {
     viewer->GetMain3DViewpoint().SetStretch(2);

@@ -4,6 +4,7 @@
 #include <commands/VEKRecord.h>
 #include <scene/VEKHSO.h>
 #include <scene/VEKPSO.h>
+#include <shape/VEKPyvUtilitiesServices.h>
 #include <shell/VEKFrmLayout.h>
 
 namespace {
@@ -179,6 +180,11 @@ TEST_F(FeatureLabel, ItFollowsADragAndItsArrowLeavesTheSideThatFacesTheAnchor)
     EXPECT_GE(attributes.graphicAttributes.GetPriority(),
               VEKGuiGraphicAttributeSet().graphicAttributes.GetPriority() + 5)
         << "a restyled label draws above the others";
+
+    attributes.graphicAttributes.SetColor(VEKColorMap::Error);
+    feedback->SetGraphicProperties(1, attributes);
+    EXPECT_EQ(Drawn(VEKDrawnShape::Polyline).back().color, Faded(0.8F, VEKColorMap::Error))
+        << "its arrow takes the new colour";
 }
 
 TEST_F(FeatureLabel, ItKeepsItsPlaceAndSizeOnTheScreenAndFollowsThePointerInAPlacedPart)
@@ -287,6 +293,8 @@ TEST_F(FeatureLabel, TheLittleArrowPinsItOpen)
     feedback->AppendPointIndicator({}, "Label", "Details");
     const auto ink = [&](const char* file) { return Shape(file).image->GetPixels()[45].red; };
     const VEKPixel littleArrow = PixelOf("I_KFLRepArrowRight.png");
+    user.Hover(littleArrow);
+    EXPECT_THAT(DrawnTexts(), ElementsAre("Label", "Details")) << "the label opens under the little arrow too";
 
     user.Pick(littleArrow);
     EXPECT_EQ(ink("I_KFLRepArrowLeft.png"), Color(VEKColorMap::Highlight).red);
@@ -342,6 +350,14 @@ TEST_F(FeatureLabel, ANameStandsForItsFeatureAndTheLabelIsNeverHighlightedItself
     VEKPathElement ownPath{editor->GetISO(), (*editor->GetISO())[0]};
     editor->GetHSO()->AddElement(&ownPath);
     EXPECT_EQ(editor->GetHSO()->GetSize(), 1);
+
+    // A feature that was taken out of the part has no path left, so nothing stands for it.
+    VEKPyvUtilitiesServices::Remove(features[1]);
+    user.Hover(PixelOf("Inputs"));
+    user.Hover(PixelOf("Point.1"));
+    for (const VEKDrawnShape& text : Drawn(VEKDrawnShape::Text))
+        EXPECT_FALSE(text.highlighted) << text.text.Str();
+    EXPECT_EQ(editor->GetPSO()->GetSize(), 0);
 }
 
 TEST_F(FeatureLabel, APieceThatEndsUnderThePointerLeavesNothingLit)

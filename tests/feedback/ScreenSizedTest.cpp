@@ -129,9 +129,9 @@ TEST_P(ScreenSized, ATextSymbolPointsAlongItsDirectionAsSeen)
 
 TEST(ScreenSizedText, TheAnchorKeepsItOutside)
 {
-    const std::tuple<double, double, int> cases[] = {{1, 0, 3},      {-1, 0, 5},      {0, 1, 1},
-                                                     {0, -1, 7},     {-0.6, 0.8, 2},  {0.6, 0.8, 0},
-                                                     {0.6, -0.8, 6}, {-0.6, -0.8, 8}, {0, 0.5, 8}};
+    const std::tuple<double, double, int> cases[] = {{1, 0, 3},      {-1, 0, 5},    {0, 1, 1},      {0, -1, 7},
+                                                     {-0.6, 0.8, 2}, {0.6, 0.8, 0}, {0.6, -0.8, 6}, {-0.6, -0.8, 8},
+                                                     {0, 0.5, 8},    {0.5, 0, 6},   {-0.5, 0, 8}};
     for (const auto& [x, y, anchor] : cases)
         EXPECT_EQ(VEKWydCircleOnScreenGP::ComputeTextPosition(x, y), anchor) << x << ", " << y;
 }
@@ -181,6 +181,15 @@ TEST(FixedArrow, TheExtendedAreaIsASquareThatOnlyPickingSees)
     arrow.SetExtendedArea(0);
     EXPECT_FALSE(isHitAt(2, 9));
     EXPECT_TRUE(isHitAt(2, 0));
+
+    // In depth too the square stands where the arrow does, so that what lies in front of it is picked first.
+    Arrow raised({0, 0, 5}, {1, 0, 0}, 20, 5, 15, 1, 1, Arrow::Outline);
+    const VEK3DViewpoint view;
+    VEKPickingRender render(view, view.ToPixel({2, 9, 5}, {}), 2);
+    render.DrawDynamicGP(raised);
+    const VEKPickPathList picked = render.GetPickPaths();
+    ASSERT_EQ(picked.Size(), 1);
+    EXPECT_THAT(picked[1]->GetPoint(), IsAt(2, 9, 5));
 }
 
 // Allocations are counted through the address sanitizer's hooks, so only its build has this test.

@@ -149,8 +149,10 @@ TEST_F(TextSymbol, ItsColorYieldsToTheHighlight)
     EXPECT_EQ(color(), 247U);
     label->Refresh();
     EXPECT_EQ(color(), 253U);
+    EXPECT_FALSE(Texts().at(0).highlighted);
     label->SetHighlight(1);
     EXPECT_EQ(color(), 251U);
+    EXPECT_TRUE(Texts().at(0).highlighted);
 }
 
 TEST_F(TextSymbol, ItFollowsItsFeatureAndKeepsAGivenText)
@@ -297,6 +299,9 @@ TEST_F(TextSymbol, InAComparisonItsTwinShowsTheCounterpartOnTheOtherSide)
     label->SetReferenceSpec(data.paired[0], 1);
     EXPECT_FLOAT_EQ(Texts().at(0).points[0].x, 3) << "the twin, on the point";
     EXPECT_FLOAT_EQ(otherTexts().at(0).points[0].x, 5.5) << "the label, on the curve";
+    label->SetDisplayBothSideForPartComparison(0);
+    EXPECT_THAT(Texts(), IsEmpty()) << "the twin ends with the comparison";
+    EXPECT_EQ(otherTexts().size(), 1U);
     label->RequestDelayedDestruction();
     EXPECT_THAT(Texts(), IsEmpty());
     EXPECT_THAT(otherTexts(), IsEmpty());

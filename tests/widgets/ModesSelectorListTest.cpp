@@ -4,7 +4,9 @@
 #include <model/VEKIContainer.h>
 #include <model/VEKStartUp.h>
 #include <quorlith/widgets/VEKKFLUIModesSelectorList.h>
+#include <shape/VEKIKvoBRep.h>
 #include <shell/VEKFrmLayout.h>
+#include <topology/VEKModelerFaults.h>
 #include <widgets/VEKDlgCheckButton.h>
 #include <widgets/VEKDlgSelectorList.h>
 
@@ -198,6 +200,12 @@ TEST_F(ModesSelectorList, SortRemovesOnlyTheBRepFeaturesThatNobodyWillHold)
     EXPECT_EQ(list->Locate(twin), 2);
     EXPECT_EQ(list->Locate(twin, 2), 0);
     EXPECT_EQ(list->Locate(other), 0);
+    // One whose cell the modeler could not find again has nothing to compare: its support and its cell decide.
+    VEKModelerFaults::RaiseWhereCaught(VEKModelerCall::CellListing);
+    const Feature lost = PartBuilder::BRep(box, 2, 1);
+    ASSERT_FALSE(VEKModelerFaults::IsPending());
+    ASSERT_TRUE(VEKIKvoBRep_var(lost)->GetBReps().IsEmpty());
+    EXPECT_EQ(list->Locate(lost), 2);
 
     Features toAppend;
     VEKRawCollint toRemove;
