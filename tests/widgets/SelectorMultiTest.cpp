@@ -228,6 +228,13 @@ TEST_F(SelectorMulti, ANewNoSelectionTextWaitsUntilTheListIsEmpty)
     EXPECT_THAT(user.LinesOf("SList"), ElementsAre("Default (None)"));
 }
 
+TEST_F(SelectorMulti, TheNoSelectionStyleItIsMadeWithShowsAtOnce)
+{
+    new Multi(panel, "Field", VEKDlgFrameBorderless, 0, Multi::DefaultNone);
+    EXPECT_EQ(user.TextOf("Edt"), "Default (None)");
+    EXPECT_THAT(user.LinesOf("SList"), ElementsAre("Default (None)"));
+}
+
 TEST_F(SelectorMulti, ANewNoSelectionTextShowsAtOnceOnlyInAnEmptyField)
 {
     const Features points = Points(2);
