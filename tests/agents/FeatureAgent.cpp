@@ -233,6 +233,8 @@ TEST_F(FeatureAgent, FeaturizationSwitchesOnEnteringAndLeavingAFunctionalBody)
     Try(point);
     EXPECT_EQ(Featurization(), usual);
     EXPECT_EQ(agent->GetBehavior(), 0x800840u);
+    Try(point);
+    EXPECT_EQ(Featurization(), usual) << "a second pick outside stays outside";
 }
 
 TEST_F(FeatureAgent, SwitchesChooseTheSupportAndTheFeaturization)
