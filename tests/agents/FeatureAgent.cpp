@@ -329,6 +329,7 @@ TEST_F(GroupAgent, ASetGivesWayToItsMembersWhichStayHighlightedUntilAPickIsRefus
 {
     Launch<WaitingCommand>(agent.Get());
     user.Pick(second);
+    editor->GetHSO()->AddElement(PartBuilder::PathOf(set).Get()); // Lit beforehand, as from the tree.
     user.Pick(set);
     EXPECT_THAT(Values(), ElementsAre(second, first));
     EXPECT_THAT(LeavesOf(editor->GetHSO()), ElementsAre(first));
