@@ -223,7 +223,7 @@ TEST_F(SelectorMulti, ANewNoSelectionTextWaitsUntilTheListIsEmpty)
     field->SetNoSelectionText(Multi::DefaultNone);
     ExpectInStepWith(points);
 
-    field->RemoveAllFeatures();
+    EXPECT_EQ(field->RemoveAllFeatures(), S_OK);
     EXPECT_EQ(user.TextOf("Edt"), "Default (None)");
     EXPECT_THAT(user.LinesOf("SList"), ElementsAre("Default (None)"));
 }
