@@ -237,6 +237,8 @@ TEST_F(FeatureAgent, FeaturizationSwitchesOnEnteringAndLeavingAFunctionalBody)
     Try(point);
     EXPECT_EQ(Featurization(), usual);
     EXPECT_EQ(agent->GetBehavior(), 0x800840u);
+    Try(point);
+    EXPECT_EQ(Featurization(), usual) << "a second pick outside stays outside";
 }
 
 TEST_F(FeatureAgent, SwitchesChooseTheSupportAndTheFeaturization)
@@ -336,6 +338,7 @@ TEST_F(GroupAgent, ASetGivesWayToItsMembersWhichStayHighlightedUntilAPickIsRefus
 {
     Launch<WaitingCommand>(agent.Get());
     user.Pick(second);
+    editor->GetHSO()->AddElement(PartBuilder::PathOf(set).Get()); // Lit beforehand, as from the tree.
     user.Pick(set);
     EXPECT_THAT(Values(), ElementsAre(second, first));
     EXPECT_THAT(LeavesOf(editor->GetHSO()), ElementsAre(first));

@@ -174,6 +174,22 @@ TEST_F(NonManifoldWarning, NeedsTheVariableTheSettingAndVolumesInContact)
     EXPECT_EQ(Check(3), 1);
     EXPECT_THAT(user.TextOf("WarningLabell"), testing::HasSubstr("not manifold"));
     EXPECT_THAT(user.TextOf("WarningLabelll"), testing::HasSubstr("may fail"));
+    // The icon stands beside the message, and the check button under it.
+    const auto lines = [](const VEKDlgContainer::Tabulations& tabulations) {
+        std::vector<std::string> texts;
+        for (const auto& [line, tabulation] : tabulations) {
+            std::string text = std::to_string(line) + ":";
+            for (const VEKDialog* widget : tabulation.widgets)
+                text += " " + widget->GetName().Str();
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    const auto* frame = user.Find<VEKDlgFrame>("FrmMain");
+    EXPECT_THAT(lines(frame->GetVerticalTabulations()),
+                ElementsAre("0: WarningImageLabel", "1: WarningMessageFrame CheckButton"));
+    EXPECT_THAT(lines(frame->GetHorizontalTabulations()),
+                ElementsAre("0: WarningImageLabel WarningMessageFrame", "1: CheckButton"));
 
     user.PressCancel("SpinePanel");
     EXPECT_THAT(user.PanelNames(), IsEmpty());

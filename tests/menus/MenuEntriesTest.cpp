@@ -159,6 +159,7 @@ TEST_F(MenuEntries, SeveralFeaturesAreAllSwappedTheWayOfTheFirst)
     Display("CenterGraph", {first, second});
     Display("NoSuchHeader", {first});
     Display("ImmediatSwapHideShow", {});
+    Display("ImmediatSwapHideShow", {nullptr});
     EXPECT_EQ(shown(), std::pair(true, false));
     Display("ImmediatSwapHideShow", {first, second});
     EXPECT_EQ(shown(), std::pair(false, false));

@@ -399,6 +399,7 @@ TEST_F(Standards, AxisSystemPanelEditsOneRowForEachValue)
 
     EXPECT_EQ(user.TextOf("TvrLabel1"), "Make it current");
     const auto* current = user.Find<VEKTvrParamFrame>("TvrFrame1");
+    EXPECT_EQ(current->GetWidth(), 18);
     EXPECT_THAT(current->GetShortHelp().Str(), StartsWith("Whether"));
     EXPECT_THAT(current->GetLongHelp().Str(), StartsWith("With Yes"));
 

@@ -258,3 +258,21 @@ TEST_F(ModesSelectorList, AnEntryWithoutAPathStopsAnUnhighlightingRemoval)
     EXPECT_EQ(Outcome(list->Remove(VEKRawCollint{1, 6}, true)), -1015);
     EXPECT_EQ(list->Size(), 6);
 }
+
+TEST_F(ModesSelectorList, TheSelectionIsHandedOverWithAnOutcomeForEachCase)
+{
+    const auto read = [&] {
+        Features features;
+        VEKRawCollint positions;
+        const int byFeature = Outcome(list->GetSelection(features));
+        const int byPosition = Outcome(list->GetSelection(positions));
+        return std::tuple(byFeature, NamesOf(features), byPosition,
+                          std::vector<int>(positions.begin(), positions.end()));
+    };
+    EXPECT_EQ(read(), std::tuple(1260, Texts{}, 1284, std::vector<int>{}));
+    Fill(points);
+    list->SetSelection({});
+    EXPECT_EQ(read(), std::tuple(1261, Texts{}, 1285, std::vector<int>{}));
+    list->SetSelection({points[2], points[4]});
+    EXPECT_EQ(read(), std::tuple(1272, Texts{"Point.2", "Point.4"}, 1293, std::vector<int>{2, 4}));
+}

@@ -239,7 +239,14 @@ TEST_F(SelectorMulti, ANewNoSelectionTextWaitsUntilTheListIsEmpty)
     field->SetNoSelectionText(Multi::DefaultNone);
     ExpectInStepWith(points);
 
-    field->RemoveAllFeatures();
+    EXPECT_EQ(field->RemoveAllFeatures(), S_OK);
+    EXPECT_EQ(user.TextOf("Edt"), "Default (None)");
+    EXPECT_THAT(user.LinesOf("SList"), ElementsAre("Default (None)"));
+}
+
+TEST_F(SelectorMulti, TheNoSelectionStyleItIsMadeWithShowsAtOnce)
+{
+    new Multi(panel, "Field", VEKDlgFrameBorderless, 0, Multi::DefaultNone);
     EXPECT_EQ(user.TextOf("Edt"), "Default (None)");
     EXPECT_THAT(user.LinesOf("SList"), ElementsAre("Default (None)"));
 }

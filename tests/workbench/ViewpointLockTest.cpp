@@ -151,7 +151,7 @@ TEST_F(ViewpointLock, KeysFollowTheMode)
 
 TEST_F(ViewpointLock, TheHintsNameTheGesturesThatAreLeft)
 {
-    for (const auto& [mode, cursor, first, second] : {std::array{2, 8, 601, 104}, {4, 6, 104, 0}}) {
+    for (const auto& [mode, cursor, first, second] : {std::array{0, 8, 601, 104}, {2, 8, 601, 104}, {4, 6, 104, 0}}) {
         Restricted editor("Editor", view, mode);
         editor.Activate({});
         EXPECT_EQ(editor.GetCursor(), cursor);
