@@ -14,12 +14,11 @@
 
 namespace {
 
-std::string DescribeList(const VEKDlgSelectorList& list)
+/// A line of a list, marked when it is selected.
+std::string DescribeLine(const VEKDlgSelectorList& list, int line)
 {
-    std::string text;
-    for (int line = 0; line < list.GetLineCount(); ++line)
-        text += (line > 0 ? ", " : "") + list.GetLine(line).Str();
-    return list.GetSelectCount() > 0 ? "[> " + text + " <]" : "[" + text + "]";
+    const std::string text = line < list.GetLineCount() ? list.GetLine(line).Str() : "";
+    return list.IsSelected(line) ? "[> " + text + " <]" : "[" + text + "]";
 }
 
 /// Row and column: on a horizontal tabulation line, else in the grid.
@@ -67,7 +66,7 @@ private:
         if (const auto* toggle = VEKQuery<VEKDlgToggleButton>(&widget))
             NewRow() << (toggle->GetState() == VEKDlgChecked ? "(x) " : "( ) ") << title;
         else if (const auto* list = VEKQuery<VEKDlgSelectorList>(&widget))
-            SameRow() << DescribeList(*list);
+            AddList(*list);
         else if (const auto* spinner = VEKQuery<VEKDlgSpinner>(&widget))
             SameRow() << '[' << spinner->GetValue() << ']';
         else if (const auto* editor = VEKQuery<VEKDlgEditor>(&widget))
@@ -79,10 +78,28 @@ private:
         AddChildrenOf(widget);
     }
 
-    std::ostream& NewRow() { return _text << "\n  "; }
-    std::ostream& SameRow() { return _text.view().empty() ? NewRow() : _text << ' '; }
+    /// A list of one line reads as a field. A longer one shows each line on a row of its own, so that the user sees
+    /// which are selected, and what follows it begins a row.
+    void AddList(const VEKDlgSelectorList& list)
+    {
+        if (list.GetLineCount() <= 1) {
+            SameRow() << DescribeLine(list, 0);
+            return;
+        }
+        for (int line = 0; line < list.GetLineCount(); ++line)
+            NewRow() << DescribeLine(list, line);
+        _rowEnded = true;
+    }
+
+    std::ostream& NewRow()
+    {
+        _rowEnded = false;
+        return _text << "\n  ";
+    }
+    std::ostream& SameRow() { return _text.view().empty() || _rowEnded ? NewRow() : _text << ' '; }
 
     std::ostringstream _text;
+    bool _rowEnded = false;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <commands/VEKTransaction.h>
 #include <foundation/VEKSettingInfo.h>
+#include <host/PanelText.h>
 #include <widgets/VEKDlgCheckButton.h>
 #include <widgets/VEKDlgContextualMenu.h>
 #include <widgets/VEKDlgDialog.h>
@@ -150,6 +151,28 @@ TEST_F(Widgets, TheSelectionOfAListMovesWithItsLines)
     list->ToggleLine(1);
     EXPECT_THAT(list->GetSelect(), ElementsAre(0, 1));
     EXPECT_THAT(TakeSenders(), ElementsAre("List", "List"));
+}
+
+TEST_F(Widgets, APanelAsTextShowsEachLineOfALongListAndMarksTheSelectedOnes)
+{
+    panel->SetTitle("Elements");
+    (new VEKDlgLabel(panel, "Lab"))->SetTitle("Profiles");
+    auto* field = new VEKDlgSelectorList(panel, "Field");
+    field->SetLine("3 elements");
+    field->SetSelect(0);
+    auto* list = new VEKDlgSelectorList(panel, "List");
+    for (const char* text : {"Curve.1", "Curve.2", "Curve.3"})
+        list->SetLine(text);
+    list->SetSelect(1);
+    (new VEKDlgPushButton(panel, "ButRem"))->SetTitle("Remove");
+    new VEKDlgSelectorList(panel, "Empty");
+
+    EXPECT_EQ(DescribePanel(*panel), "Elements\n"
+                                     "  Profiles [> 3 elements <]\n"
+                                     "  [Curve.1]\n"
+                                     "  [> Curve.2 <]\n"
+                                     "  [Curve.3]\n"
+                                     "  <Remove> []");
 }
 
 TEST_F(Widgets, ATableInsertsALineOnlyForAnOccupiedCell)

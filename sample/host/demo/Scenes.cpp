@@ -208,10 +208,11 @@ private:
 /// A value that the user types on a page of the options dialog, in millimetres.
 struct Setting
 {
-    const char* page;      ///< The page's component.
-    const char* pageTitle; ///< As its first line reads.
-    const char* field;     ///< The editor that the user types in.
-    const char* what;      ///< The value, as the user would name it.
+    const char* page;       ///< The page's component.
+    const char* pageTitle;  ///< As its first line reads.
+    const char* repository; ///< Where the page saves what it holds.
+    const char* field;      ///< The editor that the user types in.
+    const char* what;       ///< The value, as the user would name it.
     double value;
     const char* outcome = ""; ///< What else the user sees change.
 };
@@ -229,18 +230,24 @@ void EditSetting(Stage& stage, const Setting& setting)
 
 void PlaySettings(Stage& stage)
 {
-    EditSetting(stage, {"SampleGeneralPage", "General", "FrameParmMergingDistance", "the merging distance", 0.02});
-    EditSetting(stage, {"SampleWorkOnSupportPage", "Work on Support", "FrameHSpacing",
-                        "the planar grid's primary spacing in the first direction", 25,
-                        ": the second follows, as distortions are not allowed"});
+    const Setting edits[] = {
+        {"SampleGeneralPage", "General", "TorvaneGeneral", "FrameParmMergingDistance", "the merging distance", 0.02},
+        {"SampleWorkOnSupportPage", "Work on Support", "TorvaneWOS", "FrameHSpacing",
+         "the planar grid's primary spacing in the first direction", 25,
+         ": the second follows, as distortions are not allowed"},
+    };
+    for (const Setting& setting : edits)
+        EditSetting(stage, setting);
     const VEKKFLSettings& settings = *VEKKFLSettings::GetKFLSettings();
     Stage::Expect(settings.GetTMMergingDistanceValue() == 0.02 && settings.GetWorkOnSupportHSpacing() == 25,
                   "the workbench reads the new values");
 
-    for (const char* repository : {"TorvaneGeneral", "TorvaneWOS"}) {
-        const std::optional<std::string> saved = VEKReadFile(PrivateSettings::UserFile(repository));
-        stage.Step(std::string("Read the saved settings of ") + repository +
-                       " (the demo keeps them in a folder of its own, which goes when it ends)",
+    for (const Setting& setting : edits) {
+        const std::string file = PrivateSettings::UserFile(setting.repository);
+        const std::optional<std::string> saved = VEKReadFile(file);
+        stage.Step(std::string("Read what the ") + setting.pageTitle + " page saved, in " +
+                       file.substr(file.rfind('/') + 1) +
+                       " (the demo keeps it in a folder of its own, which goes when it ends)",
                    saved.has_value());
         Stage::Show(*saved);
     }
