@@ -237,6 +237,9 @@ TEST_F(FeatureAgent, FeaturizationSwitchesOnEnteringAndLeavingAFunctionalBody)
     Try(point);
     EXPECT_EQ(Featurization(), usual);
     EXPECT_EQ(agent->GetBehavior(), 0x800840u);
+
+    Try(build.Box());
+    EXPECT_EQ(Featurization(), usual) << "a body whose result is an ordinary solid";
 }
 
 TEST_F(FeatureAgent, SwitchesChooseTheSupportAndTheFeaturization)
