@@ -239,6 +239,9 @@ TEST_F(FeatureAgent, FeaturizationSwitchesOnEnteringAndLeavingAFunctionalBody)
     EXPECT_EQ(agent->GetBehavior(), 0x800840u);
     Try(point);
     EXPECT_EQ(Featurization(), usual) << "a second pick outside stays outside";
+
+    Try(build.Box());
+    EXPECT_EQ(Featurization(), usual) << "a body whose result is an ordinary solid";
 }
 
 TEST_F(FeatureAgent, SwitchesChooseTheSupportAndTheFeaturization)

@@ -207,6 +207,19 @@ TEST_F(ApplyToMultiple, CopiesAFormulaInPlaceOfTheValue)
     EXPECT_NE(target->GetRelation(), source->GetRelation());
 }
 
+TEST_F(ApplyToMultiple, ARelationIsCopiedFromAFormulaOnly)
+{
+    const VEKIApplyTvrParmToMultiple_var command = Start();
+    command->SetFeatureContainer(part->GetFeatContainer());
+    const VEKITvrParm_var target = Length(1);
+    const std::pair<VEKBaseUnknown_var, HRESULT> cases[] = {{Length(5), E_FAIL}, {part, E_INVALIDARG}};
+    for (const auto& [source, expected] : cases)
+        EXPECT_EQ(command->ModifyRelationOfTargetFeature(part, 1, target, source), expected);
+    EXPECT_EQ(command->ModifyRelationOfTargetFeature(part, 1, part, Length(5)), E_INVALIDARG);
+    EXPECT_EQ(ValueOf(target), 1);
+    EXPECT_FALSE(target->GetRelation());
+}
+
 TEST_F(ApplyToMultiple, FailsWhenThereIsNothingToCopyOrNowhereToCopyIt)
 {
     const VEKITvrParm_var target = Length(1);

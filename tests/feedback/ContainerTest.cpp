@@ -89,6 +89,9 @@ TEST_F(FeedbackContainer, IndexesCountFromOneAndOthersReachNothing)
     feedback->Remove((*feedback)[2]);
     feedback->SetShowMode(VEKTrue);
     EXPECT_THAT(DrawnTexts(), ElementsAre("A"));
+    feedback->Remove((*feedback)[1]);
+    EXPECT_EQ(feedback->Size(), 0);
+    EXPECT_THAT(DrawnTexts(), IsEmpty());
 }
 
 TEST_F(FeedbackContainer, AnOldIndicatorTakesNoTextsAttributesOrPlaceOfItsOwn)

@@ -113,6 +113,12 @@ TEST_F(FlatModes, TheModeEndsWithTheToolbarAndComesBackWithIt)
     EXPECT_EQ(viewer->GetSupport()->Get2DMode(), 0);
     ShowToolbar();
     EXPECT_EQ(State(), "---4-6 lockable, viewer 4 locked");
+
+    // And so do the buttons' ties to the windows: leaving one unlocks it, coming back shows its mode.
+    OpenPartWindow("Part2");
+    user.Click(Hidden);
+    user.SwitchTo(window);
+    EXPECT_EQ(State(), "---4-- lockable, viewer 4");
 }
 
 TEST_F(FlatModes, TheLockButtonFollowsTheViewerWhenItsViewpointChanges)
