@@ -73,7 +73,8 @@ class Scripts(unittest.TestCase):
 
     def test_help_is_the_usage_and_does_nothing_else(self):
         cases = [(script, arguments) for script in sorted(os.listdir(CHECKOUT / "scripts")) if script != "packages.txt"
-                 for arguments in (["--help"], ["-h"])] + [("build", ["release", "--help"]), ("test", ["-L", "x", "-h"])]
+                 for arguments in (["--help"], ["-h"])] + [("build", ["release", "--help"]), ("test", ["-L", "x", "-h"]),
+                                                           ("guide-code", ["out", "--help"])]
         for script, arguments in cases:
             with self.subTest(script=script, arguments=arguments):
                 answer = self.checkout.run(script, *arguments)
@@ -104,6 +105,12 @@ class Scripts(unittest.TestCase):
             ("check-package", ["release"], 'unexpected argument "release": it takes none'),
             ("check-package", ["--keep"], "unknown option --keep"),
             ("draw-feedback-icons", ["I_Point.bmp"], 'unexpected argument "I_Point.bmp": it takes none'),
+            ("guide-code", [], "name a folder to write the guide's code into"),
+            ("guide-code", ["out", "-x"], "unknown option -x"),
+            ("guide-code", ["out", "prefix", "extra"], 'unexpected argument "extra": it takes a folder and a prefix'),
+            ("guide-code", ["scripts/setup"], '"scripts/setup" is a file, not a folder'),
+            ("guide-code", ["out", "nosuch"], 'there is no folder "nosuch"'),
+            ("guide-code", ["out", "scripts"], 'no package is installed in "scripts"'),
             ("find-checkout-paths", [], "name a file or folder to search"),
             ("find-checkout-paths", ["--all", "."], "unknown option --all"),
             ("find-checkout-paths", ["nosuch"], 'there is no file or folder "nosuch"'),
@@ -231,7 +238,21 @@ class Bench(Program):
             (["--bogus"], 'unknown flag "--bogus", or one that needs =VALUE'),
             (["--benchmark_filter"], 'unknown flag "--benchmark_filter", or one that needs =VALUE'),
             (["--benchmark_list_tests", "Menu"], 'unexpected argument "Menu"'),
+            (["--benchmark_format=bogus"], '--benchmark_format takes console, json or csv, not "bogus"'),
+            (["--benchmark_out_format=xml"], '--benchmark_out_format takes console, json or csv, not "xml"'),
+            (["--benchmark_time_unit=min"], '--benchmark_time_unit takes ns, us, ms or s, not "min"'),
+            (["--benchmark_color=bogus"], '--benchmark_color takes auto, true or false, not "bogus"'),
+            (["--benchmark_list_tests=maybe"], '--benchmark_list_tests takes true or false, not "maybe"'),
+            (["--benchmark_min_time=abc"], '--benchmark_min_time takes a number, not "abc"'),
+            (["--benchmark_repetitions=2.5"], '--benchmark_repetitions takes a whole number, not "2.5"'),
+            (["--benchmark_filter=Menu("],
+             "--benchmark_filter takes a regular expression, not \"Menu(\": Mismatched '(' and ')' in regular expression"),
         ])
+
+    def test_a_filter_that_chooses_nothing_fails(self):
+        answer = self.run_program("--benchmark_filter=NoSuchBenchmark")
+        self.assertEqual((answer.returncode, answer.stdout), (1, ""))
+        self.assertEqual(answer.stderr, "Failed to match any benchmarks against regex: NoSuchBenchmark\n")
 
 
 if __name__ == "__main__":
