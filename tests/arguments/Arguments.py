@@ -43,6 +43,9 @@ class Checkout:
         self.root = pathlib.Path(self.folder.name, "checkout")
         shutil.copytree(CHECKOUT / "scripts", self.root / "scripts")
         shutil.copy(CHECKOUT / "CMakePresets.json", self.root)
+        # Where scripts/demo reads the names of the scenes.
+        (self.root / "sample/host/demo").mkdir(parents=True)
+        shutil.copy(CHECKOUT / "sample/host/demo/Scenes.cpp", self.root / "sample/host/demo")
         tools = pathlib.Path(self.folder.name, "tools")
         tools.mkdir()
         for name, body in STAND_INS.items():
@@ -100,6 +103,7 @@ class Scripts(unittest.TestCase):
             ("demo", ["--bogus"], "unknown option --bogus"),
             ("demo", ["line", "--out"], "--out needs a folder"),
             ("demo", ["--out", "--list"], "--out needs a folder"),
+            ("demo", ["--list", "line"], "--list takes no scene"),
             ("tidy", ["--fix"], "unknown option --fix"),
             ("tidy", ["nosuch.cpp"], 'there is no file "nosuch.cpp"'),
             ("check-package", ["release"], 'unexpected argument "release": it takes none'),
@@ -212,6 +216,15 @@ class Demo(Program):
         ])
         answer = self.run_program("nosuch")
         self.assertEqual((answer.returncode, answer.stderr), (2, 'quorlith-demo: there is no scene "nosuch" (try --list)\n'))
+
+    def test_the_script_refuses_a_scene_before_building_and_names_the_scenes_of_the_demo(self):
+        scenes = ", ".join(line.split()[0] for line in self.run_program("--list").stdout.splitlines())
+        checkout = Checkout()
+        self.addCleanup(checkout.close)
+        answer = checkout.run("demo", "line", "nosuch")
+        self.assertEqual((answer.returncode, answer.stdout), (2, ""))
+        self.assertEqual(answer.stderr, f'scripts/demo: there is no scene "nosuch"; the scenes are {scenes} (try --help)\n')
+        self.assertEqual(checkout.calls(), [])
 
     def test_the_pictures_go_where_the_usage_says_and_the_demo_says_where(self):
         self.assertIn("by default the folder quorlith-demo in the current folder", self.run_program("-h").stdout)
