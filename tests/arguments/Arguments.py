@@ -30,9 +30,12 @@ STAND_INS = {
              'case " $* " in *" --show-only "*) echo "Total Tests: $tests"; exit 0 ;; esac\n'
              'echo "100% tests passed, 0 tests failed out of $tests"; exit "$status"',
 }
+# ninja knows the targets of $TARGETS, one word each.
+STAND_INS["ninja"] = ('echo "ninja $*" >>"$RECORD"\n'
+                      'case " $TARGETS " in *" $5 "*) exit 0 ;; esac; echo "ninja: error: unknown target \'$5\'"; exit 1')
 # What must not be reached here at all.
 STAND_INS.update({name: f'echo "{name} $*" >>"$RECORD"; exit 1'
-                  for name in ("apt-get", "sudo", "convert", "clang-tidy", "c++", "ninja", "unshare")})
+                  for name in ("apt-get", "sudo", "convert", "clang-tidy", "c++", "unshare")})
 
 
 class Checkout:
@@ -127,6 +130,26 @@ class Scripts(unittest.TestCase):
                 self.assertEqual(answer.stderr, f"scripts/{script}: {problem} (try --help)\n")
                 self.assertEqual(self.checkout.calls(), [])
                 self.assertEqual(self.checkout.files(), before)
+
+    def test_a_target_is_looked_up_in_the_configured_tree_before_anything_is_built(self):
+        # A tree that was configured before stays; one configured only to look the target up goes again.
+        for configured, targets, status in ((False, ["nosuch"], 2), (True, ["quorlith-demo", "nosuch"], 2),
+                                            (False, ["quorlith-demo"], 0)):
+            with self.subTest(configured=configured, targets=targets):
+                if configured:
+                    (self.checkout.root / "build/release").mkdir(parents=True)
+                before = self.checkout.files()
+                answer = self.checkout.run("build", "release", *targets, TARGETS="all quorlith-demo")
+                built = [call for call in self.checkout.calls() if call.startswith("cmake --build")]
+                if status:
+                    self.assertEqual((answer.returncode, answer.stdout), (2, ""))
+                    self.assertEqual(answer.stderr,
+                                     'scripts/build: there is no target "nosuch" in the release preset (try --help)\n')
+                    self.assertEqual((built, self.checkout.files()), ([], before))
+                else:
+                    self.assertEqual(answer.returncode, 0, answer.stderr)
+                    self.assertEqual(built, ["cmake --build --preset release --target quorlith-demo"])
+                shutil.rmtree(self.checkout.root / "build", ignore_errors=True)
 
 
 class TestScript(unittest.TestCase):
