@@ -19,12 +19,15 @@ CHECKOUT = pathlib.Path(__file__).resolve().parents[2]
 PROGRAM = None
 
 # Each stand-in writes its call into $RECORD. cmake configures by making the build folder, and builds in one step;
-# ctest counts $TESTS_<preset> tests (1 by default) and ends with $STATUS_<preset> (0 by default).
+# ctest counts $TESTS_<preset> tests (1 by default) and ends with $STATUS_<preset> (0 by default). A ctest call without
+# a preset, which reads no tests, goes to CTest itself and is not written down.
+CTEST = shutil.which("ctest")
 STAND_INS = {
     "dpkg-query": 'echo "dpkg-query $*" >>"$RECORD"; echo installed',
     "cmake": 'echo "cmake $*" >>"$RECORD"\n'
              'case $1 in --build) echo "[1/1] Linking CXX executable x" ;; --preset) mkdir -p "build/$2" ;; esac',
-    "ctest": 'echo "ctest $*" >>"$RECORD"\n'
+    "ctest": f'case " $* " in *" --preset "*) ;; *) exec {CTEST} "$@" ;; esac\n'
+             'echo "ctest $*" >>"$RECORD"\n'
              'preset=$(echo "$*" | sed "s/.*--preset \\([a-z]*\\).*/\\1/")\n'
              'eval "tests=\\${TESTS_$preset:-1} status=\\${STATUS_$preset:-0}"\n'
              'case " $* " in *" --show-only "*) echo "Total Tests: $tests"; exit 0 ;; esac\n'
@@ -101,6 +104,14 @@ class Scripts(unittest.TestCase):
             ("test", ["-R", "Math", "extra"], 'unexpected argument "extra": it takes CTest options only'),
             ("test", ["-L"], "-L needs a value: -L REGEX"),
             ("test", ["-L", "--output-on-failure"], "-L needs a value: -L REGEX"),
+            ("test", ["-R", "Math("], '-R takes a regular expression, not "Math(": Unmatched parentheses.'),
+            ("test", ["--label-exclude=[a"], '--label-exclude takes a regular expression, not "[a": Unmatched [].'),
+            ("test", ["-j", "abc"], '-j takes a whole number from 1, not "abc"'),
+            ("test", ["-j0"], '-j takes a whole number from 1, not "0"'),
+            ("test", ["--timeout=soon"], '--timeout takes a number of seconds, not "soon"'),
+            ("test", ["--repeat", "until-fail"],
+             '--repeat takes until-fail, until-pass or after-timeout, a colon and a count, not "until-fail"'),
+            ("test", ["--output-on-failure=yes"], "--output-on-failure takes no value"),
             ("setup", ["now"], 'unexpected argument "now": it takes none'),
             ("setup", ["--yes"], "unknown option --yes"),
             ("demo", ["--bogus"], "unknown option --bogus"),
@@ -167,13 +178,17 @@ class TestScript(unittest.TestCase):
         return answer, runs
 
     def test_the_options_go_to_each_run_and_only_those_that_choose_tests_to_the_count(self):
-        answer, runs = self.runs("-L", "menus", "-j", "3", "--output-on-failure", TESTS_release="5")
+        # A value after an equals sign is handed on as the next argument, the one form that CTest takes of every option.
+        answer, runs = self.runs("-L", "menus", "--label-exclude=slow", "-j", "3", "--timeout=60", "--output-on-failure",
+                                 TESTS_release="5")
         self.assertEqual(answer.returncode, 0, answer.stderr)
         self.assertEqual([preset for preset, _ in runs], ["release", "sanitize"])
         for _, options in runs:
-            self.assertTrue(options.endswith(" -L menus -j 3 --output-on-failure"), options)
+            self.assertTrue(options.endswith(" -L menus --label-exclude slow -j 3 --timeout 60 --output-on-failure"),
+                            options)
         counts = [call for call in self.checkout.calls() if "--show-only" in call]
-        self.assertEqual(counts, [f"ctest --preset {preset} --show-only -L menus" for preset in ("release", "sanitize")])
+        self.assertEqual(counts, [f"ctest --preset {preset} --show-only -L menus --label-exclude slow"
+                                  for preset in ("release", "sanitize")])
 
     def test_a_preset_without_a_chosen_test_says_so_and_the_other_still_runs(self):
         cases = [
