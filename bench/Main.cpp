@@ -26,15 +26,14 @@ void PrintUsage()
     benchmark::PrintDefaultHelp();
 }
 
-/// The values that the library's flags take. It stops at some wrong values with its whole help and success, and takes
-/// others as it can, so each value is checked here first.
+/// The values that the library's flags take, where a wrong one can be told. The library stops at some wrong values with
+/// its whole help and success, and takes others as it can, so these are checked here first.
 enum class Kind
 {
-    truth,
+    choice,
     number,
     wholeNumber,
-    expression,
-    text
+    expression
 };
 
 struct Flag
@@ -50,21 +49,19 @@ constexpr std::string_view colors[] = {"auto", "true", "false"};
 constexpr std::string_view timeUnits[] = {"ns", "us", "ms", "s"};
 
 constexpr Flag flags[] = {
-    {"benchmark_list_tests", Kind::truth, truths},
+    {"benchmark_list_tests", Kind::choice, truths},
     {"benchmark_filter", Kind::expression},
     {"benchmark_min_time", Kind::number},
     {"benchmark_min_warmup_time", Kind::number},
     {"benchmark_repetitions", Kind::wholeNumber},
-    {"benchmark_enable_random_interleaving", Kind::truth, truths},
-    {"benchmark_report_aggregates_only", Kind::truth, truths},
-    {"benchmark_display_aggregates_only", Kind::truth, truths},
-    {"benchmark_format", Kind::text, formats},
-    {"benchmark_out", Kind::text},
-    {"benchmark_out_format", Kind::text, formats},
-    {"benchmark_color", Kind::text, colors},
-    {"benchmark_counters_tabular", Kind::truth, truths},
-    {"benchmark_context", Kind::text},
-    {"benchmark_time_unit", Kind::text, timeUnits},
+    {"benchmark_enable_random_interleaving", Kind::choice, truths},
+    {"benchmark_report_aggregates_only", Kind::choice, truths},
+    {"benchmark_display_aggregates_only", Kind::choice, truths},
+    {"benchmark_format", Kind::choice, formats},
+    {"benchmark_out_format", Kind::choice, formats},
+    {"benchmark_color", Kind::choice, colors},
+    {"benchmark_counters_tabular", Kind::choice, truths},
+    {"benchmark_time_unit", Kind::choice, timeUnits},
     {"v", Kind::wholeNumber},
 };
 
@@ -98,7 +95,7 @@ std::string ValueRefusal(const std::string_view argument)
     const std::string_view value = argument.substr(equals + 1);
     const std::string given = "--" + std::string(name) + " takes ";
     const std::string quoted = ", not \"" + std::string(value) + '"';
-    if (!flag->choices.empty() && std::ranges::find(flag->choices, value) == flag->choices.end())
+    if (flag->kind == Kind::choice && std::ranges::find(flag->choices, value) == flag->choices.end())
         return given + Listed(flag->choices) + quoted;
     if (flag->kind == Kind::number && !IsNumber<double>(value))
         return given + "a number" + quoted;
