@@ -19,20 +19,26 @@ CHECKOUT = pathlib.Path(__file__).resolve().parents[2]
 PROGRAM = None
 
 # Each stand-in writes its call into $RECORD. cmake configures by making the build folder, and builds in one step;
-# ctest counts $TESTS_<preset> tests (1 by default) and ends with $STATUS_<preset> (0 by default).
+# ctest counts $TESTS_<preset> tests (1 by default) and ends with $STATUS_<preset> (0 by default). A ctest call without
+# a preset, which reads no tests, goes to CTest itself and is not written down.
+CTEST = shutil.which("ctest")
 STAND_INS = {
     "dpkg-query": 'echo "dpkg-query $*" >>"$RECORD"; echo installed',
     "cmake": 'echo "cmake $*" >>"$RECORD"\n'
              'case $1 in --build) echo "[1/1] Linking CXX executable x" ;; --preset) mkdir -p "build/$2" ;; esac',
-    "ctest": 'echo "ctest $*" >>"$RECORD"\n'
+    "ctest": f'case " $* " in *" --preset "*) ;; *) exec {CTEST} "$@" ;; esac\n'
+             'echo "ctest $*" >>"$RECORD"\n'
              'preset=$(echo "$*" | sed "s/.*--preset \\([a-z]*\\).*/\\1/")\n'
              'eval "tests=\\${TESTS_$preset:-1} status=\\${STATUS_$preset:-0}"\n'
              'case " $* " in *" --show-only "*) echo "Total Tests: $tests"; exit 0 ;; esac\n'
              'echo "100% tests passed, 0 tests failed out of $tests"; exit "$status"',
 }
+# ninja knows the targets of $TARGETS, one word each.
+STAND_INS["ninja"] = ('echo "ninja $*" >>"$RECORD"\n'
+                      'case " $TARGETS " in *" $5 "*) exit 0 ;; esac; echo "ninja: error: unknown target \'$5\'"; exit 1')
 # What must not be reached here at all.
 STAND_INS.update({name: f'echo "{name} $*" >>"$RECORD"; exit 1'
-                  for name in ("apt-get", "sudo", "convert", "clang-tidy", "c++", "ninja", "unshare")})
+                  for name in ("apt-get", "sudo", "convert", "clang-tidy", "c++", "unshare")})
 
 
 class Checkout:
@@ -43,6 +49,9 @@ class Checkout:
         self.root = pathlib.Path(self.folder.name, "checkout")
         shutil.copytree(CHECKOUT / "scripts", self.root / "scripts")
         shutil.copy(CHECKOUT / "CMakePresets.json", self.root)
+        # Where scripts/demo reads the names of the scenes.
+        (self.root / "sample/host/demo").mkdir(parents=True)
+        shutil.copy(CHECKOUT / "sample/host/demo/Scenes.cpp", self.root / "sample/host/demo")
         tools = pathlib.Path(self.folder.name, "tools")
         tools.mkdir()
         for name, body in STAND_INS.items():
@@ -73,7 +82,8 @@ class Scripts(unittest.TestCase):
 
     def test_help_is_the_usage_and_does_nothing_else(self):
         cases = [(script, arguments) for script in sorted(os.listdir(CHECKOUT / "scripts")) if script != "packages.txt"
-                 for arguments in (["--help"], ["-h"])] + [("build", ["release", "--help"]), ("test", ["-L", "x", "-h"])]
+                 for arguments in (["--help"], ["-h"])] + [("build", ["release", "--help"]), ("test", ["-L", "x", "-h"]),
+                                                           ("guide-code", ["out", "--help"])]
         for script, arguments in cases:
             with self.subTest(script=script, arguments=arguments):
                 answer = self.checkout.run(script, *arguments)
@@ -94,16 +104,31 @@ class Scripts(unittest.TestCase):
             ("test", ["-R", "Math", "extra"], 'unexpected argument "extra": it takes CTest options only'),
             ("test", ["-L"], "-L needs a value: -L REGEX"),
             ("test", ["-L", "--output-on-failure"], "-L needs a value: -L REGEX"),
+            ("test", ["-R", "Math("], '-R takes a regular expression, not "Math(": Unmatched parentheses.'),
+            ("test", ["--label-exclude=[a"], '--label-exclude takes a regular expression, not "[a": Unmatched [].'),
+            ("test", ["-j", "abc"], '-j takes a whole number from 1, not "abc"'),
+            ("test", ["-j0"], '-j takes a whole number from 1, not "0"'),
+            ("test", ["--timeout=soon"], '--timeout takes a number of seconds, not "soon"'),
+            ("test", ["--repeat", "until-fail"],
+             '--repeat takes until-fail, until-pass or after-timeout, a colon and a count, not "until-fail"'),
+            ("test", ["--output-on-failure=yes"], "--output-on-failure takes no value"),
             ("setup", ["now"], 'unexpected argument "now": it takes none'),
             ("setup", ["--yes"], "unknown option --yes"),
             ("demo", ["--bogus"], "unknown option --bogus"),
             ("demo", ["line", "--out"], "--out needs a folder"),
             ("demo", ["--out", "--list"], "--out needs a folder"),
+            ("demo", ["--list", "line"], "--list takes no scene"),
             ("tidy", ["--fix"], "unknown option --fix"),
             ("tidy", ["nosuch.cpp"], 'there is no file "nosuch.cpp"'),
             ("check-package", ["release"], 'unexpected argument "release": it takes none'),
             ("check-package", ["--keep"], "unknown option --keep"),
             ("draw-feedback-icons", ["I_Point.bmp"], 'unexpected argument "I_Point.bmp": it takes none'),
+            ("guide-code", [], "name a folder to write the guide's code into"),
+            ("guide-code", ["out", "-x"], "unknown option -x"),
+            ("guide-code", ["out", "prefix", "extra"], 'unexpected argument "extra": it takes a folder and a prefix'),
+            ("guide-code", ["scripts/setup"], '"scripts/setup" is a file, not a folder'),
+            ("guide-code", ["out", "nosuch"], 'there is no folder "nosuch"'),
+            ("guide-code", ["out", "scripts"], 'no package is installed in "scripts"'),
             ("find-checkout-paths", [], "name a file or folder to search"),
             ("find-checkout-paths", ["--all", "."], "unknown option --all"),
             ("find-checkout-paths", ["nosuch"], 'there is no file or folder "nosuch"'),
@@ -116,6 +141,26 @@ class Scripts(unittest.TestCase):
                 self.assertEqual(answer.stderr, f"scripts/{script}: {problem} (try --help)\n")
                 self.assertEqual(self.checkout.calls(), [])
                 self.assertEqual(self.checkout.files(), before)
+
+    def test_a_target_is_looked_up_in_the_configured_tree_before_anything_is_built(self):
+        # A tree that was configured before stays; one configured only to look the target up goes again.
+        for configured, targets, status in ((False, ["nosuch"], 2), (True, ["quorlith-demo", "nosuch"], 2),
+                                            (False, ["quorlith-demo"], 0)):
+            with self.subTest(configured=configured, targets=targets):
+                if configured:
+                    (self.checkout.root / "build/release").mkdir(parents=True)
+                before = self.checkout.files()
+                answer = self.checkout.run("build", "release", *targets, TARGETS="all quorlith-demo")
+                built = [call for call in self.checkout.calls() if call.startswith("cmake --build")]
+                if status:
+                    self.assertEqual((answer.returncode, answer.stdout), (2, ""))
+                    self.assertEqual(answer.stderr,
+                                     'scripts/build: there is no target "nosuch" in the release preset (try --help)\n')
+                    self.assertEqual((built, self.checkout.files()), ([], before))
+                else:
+                    self.assertEqual(answer.returncode, 0, answer.stderr)
+                    self.assertEqual(built, ["cmake --build --preset release --target quorlith-demo"])
+                shutil.rmtree(self.checkout.root / "build", ignore_errors=True)
 
 
 class TestScript(unittest.TestCase):
@@ -133,13 +178,17 @@ class TestScript(unittest.TestCase):
         return answer, runs
 
     def test_the_options_go_to_each_run_and_only_those_that_choose_tests_to_the_count(self):
-        answer, runs = self.runs("-L", "menus", "-j", "3", "--output-on-failure", TESTS_release="5")
+        # A value after an equals sign is handed on as the next argument, the one form that CTest takes of every option.
+        answer, runs = self.runs("-L", "menus", "--label-exclude=slow", "-j", "3", "--timeout=60", "--output-on-failure",
+                                 TESTS_release="5")
         self.assertEqual(answer.returncode, 0, answer.stderr)
         self.assertEqual([preset for preset, _ in runs], ["release", "sanitize"])
         for _, options in runs:
-            self.assertTrue(options.endswith(" -L menus -j 3 --output-on-failure"), options)
+            self.assertTrue(options.endswith(" -L menus --label-exclude slow -j 3 --timeout 60 --output-on-failure"),
+                            options)
         counts = [call for call in self.checkout.calls() if "--show-only" in call]
-        self.assertEqual(counts, [f"ctest --preset {preset} --show-only -L menus" for preset in ("release", "sanitize")])
+        self.assertEqual(counts, [f"ctest --preset {preset} --show-only -L menus --label-exclude slow"
+                                  for preset in ("release", "sanitize")])
 
     def test_a_preset_without_a_chosen_test_says_so_and_the_other_still_runs(self):
         cases = [
@@ -206,6 +255,15 @@ class Demo(Program):
         answer = self.run_program("nosuch")
         self.assertEqual((answer.returncode, answer.stderr), (2, 'quorlith-demo: there is no scene "nosuch" (try --list)\n'))
 
+    def test_the_script_refuses_a_scene_before_building_and_names_the_scenes_of_the_demo(self):
+        scenes = ", ".join(line.split()[0] for line in self.run_program("--list").stdout.splitlines())
+        checkout = Checkout()
+        self.addCleanup(checkout.close)
+        answer = checkout.run("demo", "line", "nosuch")
+        self.assertEqual((answer.returncode, answer.stdout), (2, ""))
+        self.assertEqual(answer.stderr, f'scripts/demo: there is no scene "nosuch"; the scenes are {scenes} (try --help)\n')
+        self.assertEqual(checkout.calls(), [])
+
     def test_the_pictures_go_where_the_usage_says_and_the_demo_says_where(self):
         self.assertIn("by default the folder quorlith-demo in the current folder", self.run_program("-h").stdout)
         for arguments, folder in ((["line"], "quorlith-demo"), (["--out", "pictures", "line"], "pictures")):
@@ -231,7 +289,21 @@ class Bench(Program):
             (["--bogus"], 'unknown flag "--bogus", or one that needs =VALUE'),
             (["--benchmark_filter"], 'unknown flag "--benchmark_filter", or one that needs =VALUE'),
             (["--benchmark_list_tests", "Menu"], 'unexpected argument "Menu"'),
+            (["--benchmark_format=bogus"], '--benchmark_format takes console, json or csv, not "bogus"'),
+            (["--benchmark_out_format=xml"], '--benchmark_out_format takes console, json or csv, not "xml"'),
+            (["--benchmark_time_unit=min"], '--benchmark_time_unit takes ns, us, ms or s, not "min"'),
+            (["--benchmark_color=bogus"], '--benchmark_color takes auto, true or false, not "bogus"'),
+            (["--benchmark_list_tests=maybe"], '--benchmark_list_tests takes true or false, not "maybe"'),
+            (["--benchmark_min_time=abc"], '--benchmark_min_time takes a number, not "abc"'),
+            (["--benchmark_repetitions=2.5"], '--benchmark_repetitions takes a whole number, not "2.5"'),
+            (["--benchmark_filter=Menu("],
+             "--benchmark_filter takes a regular expression, not \"Menu(\": Mismatched '(' and ')' in regular expression"),
         ])
+
+    def test_a_filter_that_chooses_nothing_fails(self):
+        answer = self.run_program("--benchmark_filter=NoSuchBenchmark")
+        self.assertEqual((answer.returncode, answer.stdout), (1, ""))
+        self.assertEqual(answer.stderr, "Failed to match any benchmarks against regex: NoSuchBenchmark\n")
 
 
 if __name__ == "__main__":
