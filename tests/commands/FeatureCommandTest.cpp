@@ -10,6 +10,7 @@
 #include <shape/VEKIVop3DShapeGPAndVisuBehaviors.h>
 #include <shape/VEKIVopPartInfrastructureSettingAtt.h>
 #include <shape/VEKIZEBNotifier.h>
+#include <shape/VEKMecModServices.h>
 #include <shape/VEKPyvUtilitiesServices.h>
 #include <shape/VEKRejShapeBodyServices.h>
 #include <shape/VEKUpdateUI.h>
@@ -95,6 +96,23 @@ TEST_F(FeatureCommand, EditionShowsTheHiddenInputsUntilItEnds)
             byOK ? user.PressOK() : user.PressCancel();
             EXPECT_FALSE(IsVisible(input));
         }
+}
+
+TEST_F(FeatureCommand, AnEditedFeatureGivesItsInputsBackUntilItEnds)
+{
+    const Feature input = build.Point();
+    const Feature modifier = build.Modifier({input});
+    const auto modifiersOfInput = [&input] {
+        VEKListValVEKISpecObject_var modifiers;
+        VEKMecModServices::GetInverseModified(modifiers, input);
+        return modifiers;
+    };
+    for (const bool byOK : {false, true}) {
+        Edit(modifier);
+        EXPECT_TRUE(modifiersOfInput().IsEmpty());
+        byOK ? user.PressOK() : user.PressCancel();
+        EXPECT_EQ(modifiersOfInput(), VEKListValVEKISpecObject_var{modifier});
+    }
 }
 
 TEST_F(FeatureCommand, MembersAddedByAnEditionTakeTheKeepModeOfTheFirst)

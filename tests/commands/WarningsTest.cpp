@@ -63,6 +63,8 @@ TEST_F(UpdateWarnings, ASelectedLineShowsItsWholeTextAndItsBodies)
     user.ClickLine("ListOfWarnings", 0);
     EXPECT_EQ(user.TextOf("WarnEditor"), "Too tight.\nWiden it.");
     EXPECT_EQ(DrawnSymbols(), 2);
+    // They only show where the fault lies: a pick goes through them.
+    EXPECT_TRUE(viewer->Pick(viewer->ToPixel({105, 0, 0}), 1).IsEmpty());
     user.ToggleLine("ListOfWarnings", 1);
     EXPECT_EQ(user.TextOf("WarnEditor"), "");
     EXPECT_EQ(DrawnSymbols(), 0);

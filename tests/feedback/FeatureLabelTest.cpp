@@ -315,18 +315,21 @@ TEST_F(FeatureLabel, EachButtonSendsOneRequestWithItsLabelsFeature)
     feedback->AppendFeaturesIndicator({build.Point({0, 30, 0}), build.Point()}, "Second", nullptr, nullptr, VEKTrue,
                                       VEKTrue);
 
-    for (const auto& [label, feature] : {std::pair{"First", " Point.1"}, {"Second", " Point.2"}})
-        for (const std::string button : {"Remove", "Replace"}) {
-            user.Hover(PixelOf(label));
-            user.Pick(PixelOf("I_KFLRep" + button + ".png"));
-            EXPECT_THAT(owner->Take(), ElementsAre("VEKKFLUIRep" + button + "Notification" + feature));
-            EXPECT_THAT(DrawnIcons(), Contains("I_KFLRep" + button + "Highlit.png"));
-            EXPECT_EQ(viewer->GetShortHelp(), button + " this element");
+    // Pressed again, a button asks for its feature alone once more.
+    for (int press = 1; press <= 2; ++press)
+        for (const auto& [label, feature] : {std::pair{"First", " Point.1"}, {"Second", " Point.2"}})
+            for (const std::string button : {"Remove", "Replace"}) {
+                SCOPED_TRACE(press);
+                user.Hover(PixelOf(label));
+                user.Pick(PixelOf("I_KFLRep" + button + ".png"));
+                EXPECT_THAT(owner->Take(), ElementsAre("VEKKFLUIRep" + button + "Notification" + feature));
+                EXPECT_THAT(DrawnIcons(), Contains("I_KFLRep" + button + "Highlit.png"));
+                EXPECT_EQ(viewer->GetShortHelp(), button + " this element");
 
-            user.Hover(PixelOf(label));
-            EXPECT_THAT(DrawnIcons(), Not(Contains(testing::HasSubstr("Highlit"))));
-            EXPECT_EQ(viewer->GetShortHelp(), "");
-        }
+                user.Hover(PixelOf(label));
+                EXPECT_THAT(DrawnIcons(), Not(Contains(testing::HasSubstr("Highlit"))));
+                EXPECT_EQ(viewer->GetShortHelp(), "");
+            }
 
     user.DoublePick(PixelOf("First"));
     EXPECT_THAT(owner->Take(), ElementsAre("VEKKFLUIActivateNotification", "VEKActivate", "VEKKFLUIEditNotification"));
