@@ -103,3 +103,13 @@ void StackedResults::DismissRest()
             contextual->SetContextualMode(VEKIVopContextualManager::Kept);
     }
 }
+
+VEKRef<VEKSO> SnapshotOf(const VEKSO* set)
+{
+    if (!set)
+        return nullptr;
+    auto snapshot = VEKMake<VEKSO>();
+    for (const VEKRef<VEKBaseUnknown>& element : set->GetElements())
+        snapshot->AddElement(element.Get(), 0);
+    return snapshot;
+}

@@ -30,3 +30,7 @@ private:
     VEKSO& _currentSet;
     VEKRef<VEKSO> _paths = VEKMake<VEKSO>();
 };
+
+/// A copy of what the set holds now, so that what a command's turn added to it can be told apart later; null without
+/// a set.
+VEKRef<VEKSO> SnapshotOf(const VEKSO* set);

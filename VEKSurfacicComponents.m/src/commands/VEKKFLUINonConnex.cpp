@@ -1,6 +1,7 @@
 #include <quorlith/commands/VEKKFLUINonConnex.h>
 
 #include "FeatureQueries.h"
+#include "StackedResults.h"
 
 #include <commands/VEKStateActivateNotification.h>
 #include <foundation/VEKDictionary.h>
@@ -449,12 +450,7 @@ void VEKKFLUINonConnex::EnterStage(Stage stage)
 
 void VEKKFLUINonConnex::KeepSelectionAtStart()
 {
-    const VEKCSO* selection = GetCSO();
-    if (!selection)
-        return;
-    _selectionAtStart = VEKMake<VEKSO>();
-    for (const VEKRef<VEKBaseUnknown>& element : selection->GetElements())
-        _selectionAtStart->AddElement(element.Get(), 0);
+    _selectionAtStart = SnapshotOf(GetCSO());
 }
 
 VEKStatusChangeRC VEKKFLUINonConnex::Cancel(VEKCommand* from, VEKNotification* notification)

@@ -421,12 +421,7 @@ bool VEKKFLUIStackStateCommand::TryResults(StackedResults& results, VEKPathEleme
 
 void VEKKFLUIStackStateCommand::KeepHighlightsFound()
 {
-    const VEKHSO* highlighted = GetHSO();
-    if (!highlighted)
-        return;
-    _highlightsFound = VEKMake<VEKSO>();
-    for (const VEKRef<VEKBaseUnknown>& element : highlighted->GetElements())
-        _highlightsFound->AddElement(element.Get(), 0);
+    _highlightsFound = SnapshotOf(GetHSO());
 }
 
 /// The highlights of a command made on the fly are nothing to the command that resumes.
