@@ -17,6 +17,7 @@
 #include <shape/VEKIWydDynAnalysisRootNode.h>
 #include <shape/VEKKvoBRepServices.h>
 #include <shape/VEKPyvUtilitiesServices.h>
+#include <shell/VEKApplicationFrame.h>
 #include <shell/VEKFrmEditor.h>
 #include <shell/VEKOznSelectionModeHeader.h>
 #include <widgets/VEKDlgContainer.h>
@@ -28,6 +29,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 using Names = std::vector<std::string>;
 using Request = VEKGuiCommandStackInfo;
 
@@ -489,6 +491,21 @@ TEST_F(CommandStack, TheLinesFillThePanel)
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(fills(panel, frame));
     EXPECT_TRUE(fills(frame, view));
+}
+
+TEST_F(CommandStack, EachLineAndEachLevelStandsFourPixelsPastTheIconBefore)
+{
+    Start();
+    CreateOnTheFly();
+    CreateOnTheFly();
+    const auto* view =
+        VEKApplicationFrame::FindMainWindow()->FindWidget<VEKGraphView>("CommandStackPanel.entriesviewer");
+    ASSERT_NE(view, nullptr);
+    std::vector<std::pair<int, int>> places;
+    for (const VEKGraphViewer::Row& row : view->GetViewer()->GetShownRows())
+        places.emplace_back(row.left, row.top);
+    // An icon is 22 pixels wide and high.
+    EXPECT_THAT(places, ElementsAre(Pair(0, 0), Pair(26, 26), Pair(52, 52)));
 }
 
 TEST_F(CommandStack, TheGeometryFilterIsOffOnlyWhileTheStackedCommandIsMade)

@@ -2,6 +2,7 @@
 
 #include <foundation/VEKError.h>
 #include <foundation/VEKSysSettingRepository.h>
+#include <model/LifeCycleObject.h>
 #include <model/VEKIVisProperties.h>
 #include <model/VEKVyrList.h>
 #include <scene/VEKHSO.h>
@@ -387,6 +388,34 @@ TEST_F(FeatureCommand, OneFeatureGetsItsDisplayBackBeforeTheEndAndTheOthersWait)
     EXPECT_FALSE(IsVisible(second));
     user.PressCancel();
     EXPECT_TRUE(IsVisible(second));
+}
+
+TEST_F(FeatureCommand, AFeatureShownAgainAfterTheShownOnesWereForgottenIsHiddenAgainAtTheEnd)
+{
+    const Feature hidden = build.Point();
+    PartBuilder::Hide(hidden);
+    const VEKWeak command = Create(build.Point());
+    command->VEKKFLUIShowTemp(hidden, VEKFalse);
+    EXPECT_EQ(command->RestoreShowProperties(), S_OK);
+    command->EndRestoreShowProperties();
+    EXPECT_FALSE(IsVisible(hidden));
+
+    command->VEKKFLUIShowTemp(hidden, VEKFalse);
+    EXPECT_TRUE(IsVisible(hidden));
+    user.PressOK();
+    EXPECT_FALSE(IsVisible(hidden));
+}
+
+TEST_F(FeatureCommand, ALocalInverseWhoseElementWasRemovedTakesThePropertiesMeantForItsSource)
+{
+    const Feature element = build.Line();
+    const Feature inverse = build.Inverse(element);
+    LifeCycleObject_var(element)->Remove();
+    const VEKWeak command = Create(build.Point());
+    command->SetTemporaryPickProperty(inverse, 0);
+    EXPECT_FALSE(IsPickable(inverse));
+    EXPECT_EQ(command->ResetTemporaryProperties(inverse), S_OK);
+    EXPECT_TRUE(IsPickable(inverse));
 }
 
 TEST_F(FeatureCommand, DisplayServicesRefuseBadArgumentsAndChangeNothing)

@@ -5,7 +5,10 @@
 #include <host/SettingsEditor.h>
 #include <model/VEKIContainer.h>
 #include <model/VEKIModelEvents.h>
+#include <model/VEKIParmAsStored.h>
 #include <model/VEKIRedrawEvent.h>
+#include <model/VEKITvrParm.h>
+#include <model/VEKTvrParamFrame.h>
 #include <model/VEKTvrParmServices.h>
 #include <model/VEKVisManager.h>
 #include <quorlith/settings/VEKSurfacicUIBaseUSAdapter.h>
@@ -540,6 +543,23 @@ TEST_F(SettingsPages, EveryWidgetHasItsTextAndNothingOutlivesThePages)
     };
     const long afterFirstVisit = visit();
     EXPECT_EQ(visit(), afterFirstVisit);
+}
+
+TEST_F(SettingsPages, AParameterHeldPastItsPageTakesNoMoreValues)
+{
+    Open();
+    std::vector<VEKIParmAsStored_var> held;
+    for (const char* field : {"FrameParmMergingDistance", "FrameVSpacing"}) {
+        const auto* frame = user.Find<VEKTvrParamFrame>(field);
+        ASSERT_NE(frame, nullptr) << field;
+        held.emplace_back(frame->GetParameter());
+    }
+    DestroyWidgets();
+    for (const VEKIParmAsStored_var& parameter : held) {
+        const double before = parameter->GetValue();
+        parameter->SetValue(before + 1);
+        EXPECT_EQ(parameter->GetValue(), before);
+    }
 }
 
 TEST_F(SettingsPages, EachPageReadsItsOwnCatalogOnly)

@@ -82,6 +82,10 @@ TEST_F(MultiList, CellsFeaturesAndLabelsStayInStep)
     }
     list->ClearLine();
     ExpectInStepWith({});
+    for (int column = 1; column <= columns; ++column)
+        EXPECT_FALSE(list->GetFeature(1, column));
+    list->SetColumnFeature(0, points[1], 0, VEKDlgInsertLine, VEKFalse);
+    ExpectInStepWith({{{{points[1]}}}});
 }
 
 TEST_F(MultiList, WhatLiesOutsideTheTableIsLeftAlone)

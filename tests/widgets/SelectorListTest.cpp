@@ -115,6 +115,9 @@ TEST_F(SelectorList, LinesShowTheGivenTextsWhateverTheyResemble)
 
     list->SetSelect();
     EXPECT_THAT(Highlighted(), ElementsAre("Point.1", "Point.2"));
+    // The lines without a feature have nothing to take off.
+    list->ClearList();
+    EXPECT_THAT(Highlighted(), IsEmpty());
 }
 
 TEST_F(SelectorList, ANewNoSelectionTextWaitsUntilTheListIsEmpty)
