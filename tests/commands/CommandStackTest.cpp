@@ -327,6 +327,12 @@ TEST_F(CommandStack, RequestsThatLeadNowhereStartNothing)
         Send(request);
         EXPECT_EQ(Active(), caller);
     }
+    {
+        const VEKTransaction transaction;
+        VEKGuiCommandStackNotification bare(nullptr, VEKNotificationDeleteOff);
+        caller->field->SendNotification(caller->field, &bare);
+    }
+    EXPECT_EQ(Active(), caller);
     EXPECT_THAT(caller->calls, IsEmpty());
 }
 

@@ -299,13 +299,26 @@ TEST_F(FeedbackContainer, EachRemoveEntryReachesTheCommandWithItsLabelsFeatureAl
     EXPECT_THAT(user.MenuEntries(), ElementsAre("Expand All", "Collapse All"));
 }
 
-TEST_F(FeedbackContainer, ARemovalThatALabelAsksForReachesTheCommandFromTheContainer)
+TEST_F(FeedbackContainer, ARemovalOrReplacementThatALabelAsksForReachesTheCommandFromTheContainer)
 {
-    feedback->AppendFeatureIndicator(build.Point(), "Only");
+    const VEKISpecObject_var point = build.Point();
+    feedback->AppendFeatureIndicator(point, "Only");
     VEKKFLUIRep* label = (*feedback)[1];
-    label->SendNotification(label, VEKMake<VEKKFLUISelectorRemoveNotification>().Get());
-    EXPECT_THAT(owner->Take(), ElementsAre("VEKKFLUISelectorRemoveNotification"));
-    EXPECT_EQ(owner->lastSender, feedback.Get());
+    const auto removal = VEKMake<VEKKFLUIRepRemoveNotification>();
+    removal->AppendSpecToRemove(point);
+    const auto replacement = VEKMake<VEKKFLUIRepReplaceNotification>();
+    replacement->AppendSpecToReplace(point);
+    const auto selectorRemoval = VEKMake<VEKKFLUISelectorRemoveNotification>();
+    const std::pair<VEKNotification*, const char*> cases[] = {
+        {selectorRemoval.Get(), "VEKKFLUISelectorRemoveNotification"},
+        {removal.Get(), "VEKKFLUIRepRemoveNotification Point.1"},
+        {replacement.Get(), "VEKKFLUIRepReplaceNotification Point.1"}};
+    for (const auto& [request, heard] : cases) {
+        owner->lastSender = nullptr;
+        label->SendNotification(label, request);
+        EXPECT_THAT(owner->Take(), ElementsAre(heard));
+        EXPECT_EQ(owner->lastSender, feedback.Get()) << heard;
+    }
 }
 
 TEST_F(FeedbackContainer, ClosingItsEditorEmptiesItForGood)

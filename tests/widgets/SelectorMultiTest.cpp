@@ -145,6 +145,22 @@ TEST_F(SelectorMulti, LabelsEnabledLateCoverTheWholeList)
     ExpectInStepWith(points);
 }
 
+TEST_F(SelectorMulti, TheLabelLeadsTheRowAndTheBagButtonFollowsTheLine)
+{
+    const VEKDlgFrame& frame = *Field()->GetFrame();
+    Texts lines;
+    for (const auto& [direction, tabulations] :
+         {std::pair{'h', &frame.GetHorizontalTabulations()}, {'v', &frame.GetVerticalTabulations()}})
+        for (const auto& [line, tabulation] : *tabulations) {
+            std::string text = direction + std::to_string(line) + "/" + std::to_string(tabulation.attachment) + ":";
+            for (const VEKDialog* widget : tabulation.widgets)
+                text += " " + widget->GetName().Str();
+            lines.push_back(text);
+        }
+    EXPECT_THAT(lines,
+                ElementsAre("h10/5: Lab Edt PushBMulti", "v0/1: Lab", "v10/1: Edt", "v20/3: PushBMulti", "v40/4: Edt"));
+}
+
 TEST_F(SelectorMulti, WithoutListModeEachFeatureReplacesTheFormer)
 {
     const Features points = Points(2);

@@ -217,11 +217,13 @@ TEST_F(Selector, TheButtonCreatesASketchUntilThereIsOneToEdit)
     EXPECT_EQ(WhatTheButtonStarts(*field), "create KFLSketchStacked");
 }
 
-TEST_F(Selector, ACreationItemSetLaterArmsTheButtonAndTwoAreRefused)
+TEST_F(Selector, ACreationItemSetLaterShowsAndArmsTheHiddenButtonAndTwoAreRefused)
 {
     VEKKFLUISelector* field = FieldWithButton();
+    EXPECT_EQ(field->GetPushButton()->GetVisibility(), VEKDlgHide);
     field->SetContextualMenu(Items({"VEKKFLPlyformBased"}));
     field->SetFeature(nullptr);
+    EXPECT_EQ(field->GetPushButton()->GetVisibility(), VEKDlgShow);
     EXPECT_EQ(WhatTheButtonStarts(*field), "create VEKPlyformFeature");
 
     EXPECT_DEATH(FieldWithButton(Items({"VEKKFLSketchBased", "VEKKFLPlyformBased"})), "One icon maximum");

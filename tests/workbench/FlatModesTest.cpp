@@ -135,6 +135,18 @@ TEST_F(FlatModes, TheLockButtonFollowsTheViewerWhenItsViewpointChanges)
     EXPECT_EQ(State(), "------, viewer 0");
 }
 
+TEST_F(FlatModes, TheLockButtonStillFollowsTheViewerAfterAWindowBehindItCloses)
+{
+    VEKFrmWindow* second = OpenPartWindow("Part2");
+    user.SwitchTo(window);
+    user.Click(Dimmed);
+    user.Click(Lock);
+    VEKFrmLayout::GetCurrentLayout()->CloseWindow(second);
+    VEKSurfacicCheckHeader::IsVEKSurfacicBasic3DViewpointEditor(VEKTrue);
+    viewer->SetMainViewpoint(*VEKMake<VEK3DViewpoint>());
+    EXPECT_EQ(State(), "---4-- lockable, viewer 4");
+}
+
 TEST_F(FlatModes, ResettingTheViewerResetsTheButtonsEvenWhenItFails)
 {
     user.Click(Hidden);

@@ -352,7 +352,10 @@ void VEKSurfacicCheckHeader::WindowDeactivatedCB()
 
 void VEKSurfacicCheckHeader::WindowDeletedCB()
 {
+    // A window closed behind the current one would take the current viewer's callback with it, and the lock button
+    // would stop following that viewer: the callback is put back on whichever viewer is current.
     RemoveMultiViewPointCallBack();
+    RegisterMultiViewPointCallBack();
 }
 
 void VEKSurfacicCheckHeader::ViewerModifCB()
