@@ -128,6 +128,20 @@ TEST_F(FeatureAgent, AClickFeaturizesTheCellButHoveringCreatesNothing)
     EXPECT_EQ(edge->GetSupport(), square);
 }
 
+TEST_F(FeatureAgent, MovingOverWhatIsAlreadyUnderThePointerPreselectsItAgain)
+{
+    Square();
+    agent->SetOrderedLineAcq(Agent::UsualBehavior);
+    Launch<WaitingCommand>(agent.Get());
+    user.Hover(VEKMathPointf(10, 0, 0));
+    ASSERT_EQ(editor->GetPSO()->GetSize(), 1);
+    agent->InitializeAcquisition();
+    ASSERT_EQ(editor->GetPSO()->GetSize(), 0);
+
+    user.Hover(VEKMathPointf(10, 0, 0));
+    EXPECT_EQ(editor->GetPSO()->GetSize(), 1);
+}
+
 TEST_F(FeatureAgent, ImportedFeaturesGoUnlessUsedAndTheirEmptyFatherWithThem)
 {
     const Feature square = Square();

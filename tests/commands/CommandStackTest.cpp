@@ -514,6 +514,19 @@ TEST_F(CommandStack, EachLineAndEachLevelStandsFourPixelsPastTheIconBefore)
     EXPECT_THAT(places, ElementsAre(Pair(0, 0), Pair(26, 26), Pair(52, 52)));
 }
 
+TEST_F(CommandStack, ThreeLevelsAreZoomedOutToFitTheFiftyPixelsOfTheView)
+{
+    Start();
+    CreateOnTheFly();
+    const auto* view =
+        VEKApplicationFrame::FindMainWindow()->FindWidget<VEKGraphView>("CommandStackPanel.entriesviewer");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetViewer()->GetZoom(), 1) << "two levels end at 48 pixels";
+    CreateOnTheFly();
+    // The lowest icon ends 52 + 22 pixels down; the texts are short enough for the width.
+    EXPECT_DOUBLE_EQ(view->GetViewer()->GetZoom(), 50.0 / 74);
+}
+
 TEST_F(CommandStack, TheGeometryFilterIsOffOnlyWhileTheStackedCommandIsMade)
 {
     VEKCheckHeader* filter = VEKOznSelectionModeHeader::Find("USMHGeometry");

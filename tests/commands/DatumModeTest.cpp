@@ -7,6 +7,7 @@
 #include <shape/VEKIKFLNear.h>
 #include <shape/VEKIKvo3DBehavior.h>
 #include <shape/VEKIKvoScopeAccess.h>
+#include <shape/VEKIVopContextualManager.h>
 #include <shape/VEKYekJournaling.h>
 #include <shell/VEKCommandHeader.h>
 
@@ -140,6 +141,28 @@ TEST_F(DatumMode, CallerIsHandedTheDatumsThatAreLeft)
     user.PressOK();
     EXPECT_THAT(Selected(), IsEmpty());
     EXPECT_EQ(VerticesOf(build.Find("Point.1")), (Points{{7, 7, 7}}));
+}
+
+TEST_F(DatumMode, DatumsTakeTheContextualFlagOfWhatTheyReplace)
+{
+    for (const VEKBoolean flag : {VEKTrue, VEKFalse}) {
+        SCOPED_TRACE(flag ? "contextual" : "not contextual");
+        const auto before = build.Names();
+        const Feature scattered = build.Make("Scattered", Pieces(2));
+        VEKIVopContextualManager_var(scattered)->SetContextualFlag(flag);
+        CreateDatum(scattered);
+        user.PressOK();
+        std::vector<std::string> made;
+        for (const auto& name : build.Names())
+            if (std::ranges::find(before, name) == before.end())
+                made.emplace_back(name);
+        ASSERT_EQ(made.size(), 2U);
+        for (const std::string& name : made) {
+            VEKBoolean datumFlag = !flag;
+            EXPECT_EQ(VEKIVopContextualManager_var(build.Find(name))->GetContextualFlag(datumFlag), S_OK);
+            EXPECT_EQ(datumFlag, flag) << name;
+        }
+    }
 }
 
 TEST_F(DatumMode, PlacingTheDatumsIsLeftToTheConcreteCommand)

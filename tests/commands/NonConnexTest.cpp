@@ -1,6 +1,8 @@
 #include "FeatureSession.h"
 
 #include <commands/VEKCommandSelector.h>
+#include <foundation/VEKScopeExit.h>
+#include <model/VEKStartUp.h>
 #include <quorlith/commands/VEKKFLUINonConnex.h>
 #include <quorlith/commands/VEKSurfacicConnexityManager.h>
 #include <quorlith/workbench/VEKIKFLRunCommand.h>
@@ -183,6 +185,29 @@ TEST_F(NonConnex, ExtractAllTakesSurfacesFirstAndPassesOverAPieceThatFails)
     EXPECT_EQ(VerticesOf(build.Find("Extract.1")).front().z, 1);
     EXPECT_EQ(VerticesOf(build.Find("Extract.2")).front().z, 3);
     EXPECT_EQ(VerticesOf(build.Find("Extract.3")), wire);
+}
+
+TEST_F(NonConnex, ExtractAllLeavesNoCellFeatureBehindWhenNoExtractCanBeMade)
+{
+    Confirm(build.Make("Scattered", VEKBodyBuilder::Join({VEKBodyBuilder::Polyline({{0, 0, 0}, {1, 0, 0}}),
+                                                          VEKBodyBuilder::Point({5, 5, 5})})));
+    const auto names = [&] {
+        VEKListValVEKISpecObject_var members;
+        part->GetFeatContainer()->ListMembers({}, members);
+        std::vector<std::string> found;
+        for (const VEKISpecObject_var& member : members)
+            found.emplace_back(member->GetName().Str());
+        return found;
+    };
+    const VEKStartUp extract = *VEKStartUp::Find(VEKShapeType::Extract);
+    VEKStartUp::Declare({.type = VEKShapeType::Extract, .parent = "Undeclared"});
+    const VEKScopeExit restore([&] { VEKStartUp::Declare(extract); });
+    Resolve("ExtractAll", nullptr);
+
+    EXPECT_THAT(Selected(), IsEmpty());
+    // The cells featurized for the extracts go with them.
+    EXPECT_THAT(names(),
+                testing::Not(Contains(testing::AnyOf(testing::StartsWith("Edge."), testing::StartsWith("Vertex.")))));
 }
 
 TEST_F(NonConnex, ExtractAllComputesEachExtractThoughThePartIsUpdatedByHand)

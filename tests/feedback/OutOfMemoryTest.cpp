@@ -105,3 +105,14 @@ TEST_F(FeedbackOutOfMemory, ArrowsWithNothingToHoldThemAreAFailure)
         EXPECT_THAT(Drawn(), testing::IsEmpty());
     }
 }
+
+TEST_F(FeedbackOutOfMemory, AnIndicatorOnDomainsWithNothingToHoldThemIsAFailure)
+{
+    const auto feature = build.Datum(
+        VEKBodyBuilder::Join({VEKBodyBuilder::Polyline({{0, 0, 0}, {20, 0, 0}}), VEKBodyBuilder::Point({-30, 0, 0})}));
+    failingSize = sizeof(VEKKFLUIRep);
+    EXPECT_EQ(feedback->AppendIndicator(feature, "Terse"), E_FAIL);
+    EXPECT_EQ(std::exchange(failingSize, 0), 0U) << "none of that size was made";
+    EXPECT_EQ(feedback->Size(), 0);
+    EXPECT_THAT(Drawn(), testing::IsEmpty());
+}
