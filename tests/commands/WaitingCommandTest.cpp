@@ -45,6 +45,17 @@ protected:
         return render.GetTexts();
     }
 
+    /// An extrusion of an edge of a square that the user removed afterwards: it still takes the edge, whose owner is
+    /// gone.
+    Feature ExtrusionOfAnEdgeWhoseSurfaceWent()
+    {
+        const Feature square = build.Surface({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+        EXPECT_TRUE(user.Start("VEKTorvaneExtrude"));
+        EXPECT_TRUE(user.Pick(PartBuilder::PathOf(square, PartBuilder::Access(square, 1, 1))) && user.PressOK());
+        Delete(square);
+        return build.Find("Extrude.1");
+    }
+
     /// A line whose first point is made on the fly, and that waits under the point command.
     void LineWaitingForAPoint()
     {
@@ -296,11 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WaitingCommand, KeepsASubElementWhoseOwnerWentBeforeItBegan)
 {
-    const Feature square = build.Surface({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
-    ASSERT_TRUE(user.Start("VEKTorvaneExtrude"));
-    ASSERT_TRUE(user.Pick(PartBuilder::PathOf(square, PartBuilder::Access(square, 1, 1))) && user.PressOK());
-    Delete(square);
-    const Feature extrude = build.Find("Extrude.1");
+    const Feature extrude = ExtrusionOfAnEdgeWhoseSurfaceWent();
     const std::string orphan = InputOf(extrude, "Profiles", 1);
     ASSERT_NE(orphan, "nothing");
 
@@ -320,11 +327,7 @@ TEST_F(WaitingCommand, KeepsASubElementWhoseOwnerWentBeforeAnActivationThatWasRe
         using BareCommand::BareCommand;
         VEKStatusChangeRC Activate(VEKCommand*, VEKNotification*) override { return VEKStatusChangeRCAborted; }
     };
-    const Feature square = build.Surface({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
-    ASSERT_TRUE(user.Start("VEKTorvaneExtrude"));
-    ASSERT_TRUE(user.Pick(PartBuilder::PathOf(square, PartBuilder::Access(square, 1, 1))) && user.PressOK());
-    Delete(square);
-    const Feature extrude = build.Find("Extrude.1");
+    const Feature extrude = ExtrusionOfAnEdgeWhoseSurfaceWent();
     const std::string orphan = InputOf(extrude, "Profiles", 1);
     ASSERT_NE(orphan, "nothing");
 
