@@ -38,21 +38,6 @@ protected:
         return usable;
     }
 
-    /// Each tabulation line of the container: "h3/5: frame1" is horizontal line 3, centred, holding "frame1".
-    static Texts Lines(const VEKDlgContainer& container)
-    {
-        Texts lines;
-        for (const auto& [direction, tabulations] :
-             {std::pair{'h', &container.GetHorizontalTabulations()}, {'v', &container.GetVerticalTabulations()}})
-            for (const auto& [line, tabulation] : *tabulations) {
-                std::string text = direction + std::to_string(line) + "/" + std::to_string(tabulation.attachment) + ":";
-                for (const VEKDialog* widget : tabulation.widgets)
-                    text += " " + widget->GetName().Str();
-                lines.push_back(text);
-            }
-        return lines;
-    }
-
     const Features points = Points(4);
 };
 

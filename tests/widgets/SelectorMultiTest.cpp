@@ -147,17 +147,7 @@ TEST_F(SelectorMulti, LabelsEnabledLateCoverTheWholeList)
 
 TEST_F(SelectorMulti, TheLabelLeadsTheRowAndTheBagButtonFollowsTheLine)
 {
-    const VEKDlgFrame& frame = *Field()->GetFrame();
-    Texts lines;
-    for (const auto& [direction, tabulations] :
-         {std::pair{'h', &frame.GetHorizontalTabulations()}, {'v', &frame.GetVerticalTabulations()}})
-        for (const auto& [line, tabulation] : *tabulations) {
-            std::string text = direction + std::to_string(line) + "/" + std::to_string(tabulation.attachment) + ":";
-            for (const VEKDialog* widget : tabulation.widgets)
-                text += " " + widget->GetName().Str();
-            lines.push_back(text);
-        }
-    EXPECT_THAT(lines,
+    EXPECT_THAT(Lines(*Field()->GetFrame()),
                 ElementsAre("h10/5: Lab Edt PushBMulti", "v0/1: Lab", "v10/1: Edt", "v20/3: PushBMulti", "v40/4: Edt"));
 }
 
